@@ -1,0 +1,91 @@
+#include "scene/stage.h"
+
+#include "scene/display.h"
+
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace tozaro {
+
+class Stage::Stretch : public QQuickTransform {
+public:
+    using QQuickTransform::QQuickTransform;
+
+    void setFactors(float x, float y) {
+        x_ = x;
+        y_ = y;
+        update();
+    }
+    void applyTo(QMatrix4x4* matrix) const override { matrix->scale(x_, y_); }
+
+private:
+    float x_ = 1;
+    float y_ = 1;
+};
+
+void Stage::chooseRenderer() {
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") &&
+        !qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+Stage::Stage(QQuickWindow& window, Scheduler& scheduler)
+    : window_(window), scheduler_(scheduler), engine_(std::make_unique<QQmlEngine>()),
+      item_(std::make_unique<QQuickItem>()), stretch_(new Stretch(item_.get())),
+      pointer_(*item_, scheduler) {
+    engine_->addImportPath("qrc:/");
+    new Display(*engine_);
+    item_->setSize(size);
+    item_->setParentItem(window.contentItem());
+    stretch_->appendToItem(item_.get());
+    window.setColor(Qt::black);
+    window.installEventFilter(this);
+    fitWindow();
+}
+
+Stage::~Stage() = default;
+
+Scenery Stage::load(const QString& file, const QVariantMap& properties) {
+    QQmlComponent component(engine_.get(), QUrl("qrc:/Tozaro/" + file));
+    std::unique_ptr<QObject> owned(component.beginCreate(engine_->rootContext()));
+    auto* item = qobject_cast<QQuickItem*>(owned.get());
+    if (!item)
+        qFatal("cannot load %s: %s", qPrintable(file), qPrintable(component.errorString()));
+    component.setInitialProperties(item, properties);
+    item->setParentItem(item_.get());
+    component.completeCreate();
+    return {std::move(owned), Object(item, scheduler_)};
+}
+
+void Stage::clearFocus() {
+    item_->forceActiveFocus();
+}
+
+Handle Stage::filterKeys(std::function<bool(int)> cancels) {
+    cancels_key_ = std::move(cancels);
+    return Handle([this] { cancels_key_ = nullptr; });
+}
+
+bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        fitWindow();
+    const bool is_key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    const bool used = is_key ? cancels_key_ && cancels_key_(static_cast<QKeyEvent*>(event)->key())
+                             : pointer_.handle(*event);
+    if (used)
+        event->accept();
+    return used;
+}
+
+void Stage::fitWindow() {
+    if (window_.size().isEmpty())
+        return;
+    const double x = window_.width() / static_cast<double>(size.width());
+    const double y = window_.height() / static_cast<double>(size.height());
+    stretch_->setFactors(static_cast<float>(x), static_cast<float>(y));
+    engine_->findChild<Display*>()->setScale(x, y);
+}
+
+} // namespace tozaro

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "scene/object.h"
+#include "scene/pointer.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace tozaro {
+
+/// The objects of one QML file, on the stage for as long as this lives.
+class Scenery {
+public:
+    Scenery(std::unique_ptr<QObject> owned, Object root) : owned_(std::move(owned)), root_(root) {}
+    [[nodiscard]] const Object& root() const { return root_; }
+
+private:
+    std::unique_ptr<QObject> owned_;
+    Object root_;
+};
+
+/// The drawing area: 1366 x 768, stretched to fill the window.
+class Stage : public QObject {
+public:
+    static constexpr QSize size{1366, 768};
+
+    /// Call before the first window is made. The art is made for the software renderer, which
+    /// needs no graphics driver; Qt's own environment variables can still choose another.
+    static void chooseRenderer();
+
+    Stage(QQuickWindow& window, Scheduler& scheduler);
+    ~Stage() override;
+
+    /// Makes the objects of a file of the assets, such as "screens/Lobby.qml", on top of the rest.
+    /// `properties` are set on its root before any binding runs.
+    Scenery load(const QString& file, const QVariantMap& properties = {});
+
+    /// The whole stage: holds every object, and is the space of stage coordinates.
+    [[nodiscard]] Object root() const { return {item_.get(), scheduler_}; }
+    [[nodiscard]] Pointer& pointer() { return pointer_; }
+    /// Takes the keyboard focus off any input field.
+    void clearFocus();
+    /// A key for which `cancels` is true reaches nothing else.
+    Handle filterKeys(std::function<bool(int key)> cancels);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Stretch;
+
+    void fitWindow();
+
+    QQuickWindow& window_;
+    Scheduler& scheduler_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickItem> item_;
+    Stretch* stretch_;
+    Pointer pointer_;
+    std::function<bool(int)> cancels_key_;
+};
+
+} // namespace tozaro
