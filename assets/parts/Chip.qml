@@ -1,0 +1,40 @@
+// A chip of the selector: at frame 2 it is the chosen one, raised in a ring of light.
+// Use: Chip { objectName: "chip_0"; value: 5 }.
+import QtQuick
+import Tozaro
+import Tozaro.Scene
+
+Clip {
+    id: chip
+
+    property alias value: face.value
+    readonly property bool chosen: frame === 2
+
+    width: 60
+    height: 68
+    frames: 2
+    touchable: true
+
+    Picture {
+        anchors.centerIn: face
+        width: chip.width + 24
+        height: width
+        visible: chip.chosen
+        source: Theme.art("halo")
+    }
+    Rectangle {
+        anchors.centerIn: face
+        anchors.verticalCenterOffset: chip.chosen ? 0 : 3
+        width: face.width + (chip.chosen ? 6 : 0)
+        height: width
+        radius: width / 2
+        color: chip.chosen ? Theme.goldLight : Qt.darker(face.color, 2.5)
+    }
+    ChipFace {
+        id: face
+
+        x: 3
+        y: chip.height - height - (chip.chosen ? 11 : chip.hovered ? 7 : 5)
+        width: chip.width - 6
+    }
+}

@@ -1,0 +1,59 @@
+// A switch with its caption beside it, all one touch area: frame 1 is off, frame 2 on.
+// Use: ToggleSwitch { objectName: "print_btn"; text: "PRINT" }. `checked: frame === 1` reverses it.
+import QtQuick
+import Tozaro
+import Tozaro.Scene
+
+Clip {
+    id: toggle
+
+    property bool checked: frame === 2
+    property alias text: caption.text
+    property int textSize: Theme.smallSize
+
+    width: 150
+    height: Theme.touchSize
+    frames: 2
+    touchable: true
+
+    Plate {
+        y: (toggle.height - height) / 2
+        width: 46
+        height: 26
+        radius: 13
+        trimWidth: 1.5
+        gradient: toggle.checked ? Theme.trim : Theme.dullTrim
+        tint: toggle.checked ? Qt.darker(Theme.green, 1.6) : Theme.well
+        footTint: toggle.checked ? Theme.green : Theme.plate
+
+        Rectangle {
+            x: toggle.checked ? 23 : 3
+            y: 3
+            width: 20
+            height: 20
+            radius: 10
+            color: toggle.checked ? Theme.goldLight : Theme.dim
+
+            Picture {
+                x: 2
+                y: 2
+                width: 16
+                height: 16
+                visible: toggle.checked
+                source: Theme.art("tick")
+            }
+        }
+    }
+    FitLabel {
+        id: caption
+
+        x: 54
+        width: toggle.width - x
+        height: toggle.height
+        horizontalAlignment: Text.AlignLeft
+        color: toggle.checked || toggle.hovered ? Theme.ivory : Theme.muted
+        font.family: Theme.narrowFont
+        font.pixelSize: toggle.textSize
+        font.bold: true
+    }
+}
