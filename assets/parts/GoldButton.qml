@@ -23,7 +23,7 @@ Clip {
         y: button.sunk ? 2 : 0
         width: button.width
         height: button.height - y
-        gradient: button.lit ? Theme.trim : Theme.dullTrim
+        trimColor: button.lit ? Theme.gold : Theme.dullTrim
         tint: !button.lit ? "#2b2628" : button.sunk ? Qt.darker(button.tint, 2.4)
                                                     : Qt.lighter(button.tint, button.hovered ? 1.25 : 1)
         footTint: button.lit ? Qt.darker(button.tint, button.sunk ? 1.3 : 2.1) : "#1b1719"

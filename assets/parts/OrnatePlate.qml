@@ -10,7 +10,7 @@ Plate {
     property string title
 
     radius: 14
-    trimWidth: 3
+    trimWidth: 4
 
     Repeater {
         model: 4

@@ -1,10 +1,9 @@
 // An SVG drawn once at the size it has in the window; pictures of one source and size share it.
 // Use: Picture { width: 40; height: 40; source: Theme.art("coin") }. Move or scale it, never resize.
 import QtQuick
-import Tozaro
 import Tozaro.Scene
 
 Image {
-    sourceSize: Qt.size(Math.max(1, Math.round(width * Display.scaleX)),
-                        Math.max(1, Math.round(height * Display.scaleY)))
+    sourceSize.width: Math.max(1, Math.round(width * Display.scaleX))
+    sourceSize.height: Math.max(1, Math.round(height * Display.scaleY))
 }

@@ -1,5 +1,5 @@
 // A lacquered plate in a bevelled gold frame; children lie on top of it.
-// Use: Plate { width: 300; height: 120; tint: Theme.felt }. `trimWidth` and `radius` shape the frame.
+// Use: Plate { width: 300; height: 120; tint: Theme.felt }. `trimColor`, `trimWidth` and `radius` shape it.
 import QtQuick
 import Tozaro
 
@@ -8,20 +8,38 @@ Rectangle {
 
     property color tint: Theme.plate
     property color footTint: Qt.darker(tint, 2.2)
-    property real trimWidth: 2
+    property color trimColor: Theme.gold
+    property int trimWidth: 3
 
     radius: Theme.radius
-    gradient: Theme.trim
+    border.color: Qt.darker(trimColor, 2)
+    border.width: trimWidth - 1
+    gradient: Gradient {
+        GradientStop { position: 0; color: plate.tint }
+        GradientStop { position: 1; color: plate.footTint }
+    }
 
+    // The software renderer leaves a gradient's round corners jagged; this ring covers them.
     Rectangle {
-        x: plate.trimWidth
-        y: plate.trimWidth
-        width: plate.width - 2 * plate.trimWidth
-        height: plate.height - 2 * plate.trimWidth
-        radius: Math.max(0, plate.radius - plate.trimWidth)
+        x: 1
+        y: 1
+        width: plate.width - 2
+        height: plate.height - 2
+        radius: Math.max(0, plate.radius - 1)
+        color: "transparent"
+        border.color: plate.trimColor
+        border.width: plate.trimWidth - 1
+    }
+    Rectangle {
+        x: plate.radius
+        y: 1
+        width: plate.width - 2 * plate.radius
+        height: plate.trimWidth - 1
         gradient: Gradient {
-            GradientStop { position: 0; color: plate.tint }
-            GradientStop { position: 1; color: plate.footTint }
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: plate.trimColor }
+            GradientStop { position: 0.35; color: Qt.lighter(plate.trimColor, 1.6) }
+            GradientStop { position: 1; color: plate.trimColor }
         }
     }
 }

@@ -19,16 +19,13 @@ QtObject {
     readonly property color goldLight: "#fff0b8"
     readonly property color gold: "#e9c25f"
     readonly property color goldDark: "#8f6a22"
+    readonly property color dullTrim: "#62564a"
     readonly property color hairline: "#55e9c25f"
     readonly property Gradient trim: Gradient {
         GradientStop { position: 0; color: "#fff0b8" }
         GradientStop { position: 0.35; color: "#dcae48" }
         GradientStop { position: 0.7; color: "#93671a" }
         GradientStop { position: 1; color: "#d9b055" }
-    }
-    readonly property Gradient dullTrim: Gradient {
-        GradientStop { position: 0; color: "#6f6250" }
-        GradientStop { position: 1; color: "#3d342a" }
     }
 
     // Text and signals
@@ -81,10 +78,9 @@ QtObject {
 
     // The colour of the largest chip that the amount holds.
     function chipColor(amount: real): color {
-        const chips = [[1000, "#c99a12"], [500, "#7b34c4"], [100, "#24222a"], [50, "#e2691a"],
-                       [20, "#12924a"], [10, "#1f62d0"], [5, "#d0182e"], [2, "#e0559d"]];
-        const chip = chips.find(entry => amount >= entry[0]);
-        return chip ? chip[1] : "#7d8896";
+        return amount >= 1000 ? "#c99a12" : amount >= 500 ? "#7b34c4" : amount >= 100 ? "#24222a"
+             : amount >= 50 ? "#e2691a" : amount >= 20 ? "#12924a" : amount >= 10 ? "#1f62d0"
+             : amount >= 5 ? "#d0182e" : amount >= 2 ? "#e0559d" : "#7d8896";
     }
 
     function suitColor(suit: string): color {

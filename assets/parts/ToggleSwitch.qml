@@ -21,22 +21,21 @@ Clip {
         width: 46
         height: 26
         radius: 13
-        trimWidth: 1.5
-        gradient: toggle.checked ? Theme.trim : Theme.dullTrim
+        trimColor: toggle.checked ? Theme.gold : Theme.dullTrim
         tint: toggle.checked ? Qt.darker(Theme.green, 1.6) : Theme.well
         footTint: toggle.checked ? Theme.green : Theme.plate
 
         Rectangle {
-            x: toggle.checked ? 23 : 3
-            y: 3
-            width: 20
-            height: 20
-            radius: 10
+            x: toggle.checked ? 24 : 4
+            y: 4
+            width: 18
+            height: 18
+            radius: 9
             color: toggle.checked ? Theme.goldLight : Theme.dim
 
             Picture {
-                x: 2
-                y: 2
+                x: 1
+                y: 1
                 width: 16
                 height: 16
                 visible: toggle.checked

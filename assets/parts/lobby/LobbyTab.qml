@@ -20,8 +20,7 @@ Clip {
         width: tab.width
         height: tab.height - y
         radius: 12
-        gradient: tab.chosen ? Theme.trim : Theme.dullTrim
-        trimWidth: tab.chosen ? 2 : 1
+        trimColor: tab.chosen ? Theme.gold : Theme.dullTrim
         tint: tab.chosen ? Theme.red : Qt.lighter(Theme.plate, tab.hovered ? 1.6 : 1)
 
         Row {
