@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/device.h"
+#include "platform/scheduler.h"
+
+#include <QThreadPool>
+
+class QWindow;
+
+namespace tozaro {
+
+/// A Linux desktop, or a kiosk with nothing but a display server.
+class LinuxDevice : public Device {
+public:
+    LinuxDevice(QWindow& window, Scheduler& scheduler) : window_(window), scheduler_(scheduler) {}
+
+    void showFullScreen() override;
+    void keepAwake() override;
+    /// Opens only http and https addresses.
+    void openInBrowser(const QString& address) override;
+    void exit() override;
+
+private:
+    QWindow& window_;
+    Scheduler& scheduler_;
+    Handle idle_resets_;
+    QThreadPool worker_;
+};
+
+} // namespace tozaro
