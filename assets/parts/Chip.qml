@@ -17,7 +17,7 @@ Clip {
 
     Picture {
         anchors.centerIn: face
-        width: chip.width + 24
+        width: chip.width + 40
         height: width
         visible: chip.chosen
         source: Theme.art("halo")
@@ -25,7 +25,7 @@ Clip {
     Rectangle {
         anchors.centerIn: face
         anchors.verticalCenterOffset: chip.chosen ? 0 : 3
-        width: face.width + (chip.chosen ? 6 : 0)
+        width: face.width + (chip.chosen ? 8 : 0)
         height: width
         radius: width / 2
         color: chip.chosen ? Theme.goldLight : Qt.darker(face.color, 2.5)
@@ -33,8 +33,8 @@ Clip {
     ChipFace {
         id: face
 
-        x: 3
-        y: chip.height - height - (chip.chosen ? 11 : chip.hovered ? 7 : 5)
-        width: chip.width - 6
+        x: (chip.width - width) / 2
+        y: chip.height - height - (chip.chosen ? 8 : chip.hovered ? 9 : 7)
+        width: chip.width - (chip.chosen ? 2 : 10)
     }
 }

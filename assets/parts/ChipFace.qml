@@ -28,7 +28,7 @@ Rectangle {
         anchors.fill: parent
         color: Theme.ink
         font.family: Theme.narrowFont
-        font.pixelSize: Math.max(1, Math.round(face.width * Math.min(0.42, 1.12 / Math.max(1, text.length))))
+        font.pixelSize: Math.max(1, Math.round(face.width * Math.min(0.42, 1.06 / Math.max(1, text.length))))
         font.bold: true
         text: face.value
     }

@@ -53,13 +53,13 @@ QtObject {
     // Both sans faces have tabular figures; the display face is for names and headings only.
     readonly property string textFont: "Roboto"
     readonly property string narrowFont: "Roboto Condensed"
-    readonly property string displayFont: "Vollkorn"
+    readonly property string displayFont: "Caladea"
 
     readonly property int captionSize: 12
     readonly property int smallSize: 15
     readonly property int bodySize: 18
     readonly property int figureSize: 24
-    readonly property int titleSize: 30
+    readonly property int titleSize: 32
     readonly property int heroSize: 72
 
     readonly property int gap: 8

@@ -40,7 +40,7 @@ Clip {
             blurb: "12 CARDS  ·  JACK TO KING"
             accent: Theme.card12Accent
             ranks: ["J", "Q", "K"]
-            spread: 29
+            spread: 32
         }
         CardTile {
             objectName: "sixteenCard_btn"
@@ -57,7 +57,7 @@ Clip {
             blurb: "THE FULL DECK"
             accent: Theme.card52Accent
             ranks: ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
-            spread: 7.5
+            spread: 6.8
             cardWidth: 66
         }
         CardTile {
@@ -74,7 +74,7 @@ Clip {
             title: "Twenty Four Cards"
             blurb: "NINE TO ACE"
             accent: Theme.card24Accent
-            ranks: ["A", "9", "10", "J", "K", "Q"]
+            ranks: ["A", "K", "Q", "J", "10", "9"]
             suits: ["spade", "diamond", "club", "heart"]
             spread: 15
             cardWidth: 84

@@ -76,7 +76,7 @@ Clip {
             y: tile.height - 65
             width: tile.width - 24
             height: 38
-            font.pixelSize: 26
+            font.pixelSize: 28
         }
         Caption {
             id: line
@@ -84,6 +84,7 @@ Clip {
             y: tile.height - 29
             width: tile.width
             height: 18
+            font.pixelSize: 14
         }
     }
 }

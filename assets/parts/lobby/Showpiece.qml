@@ -15,28 +15,28 @@ Item {
         opacity: 0.38
         source: Theme.art("rays")
     }
-    CardFan {
-        x: 150
-        y: 240
-        rotation: -30
-        cardWidth: 136
-        ranks: ["A", "K"]
-        suits: ["spade", "heart"]
-    }
-    CardFan {
-        x: 590
-        y: 240
-        rotation: 30
-        cardWidth: 136
-        ranks: ["J", "Q"]
-        suits: ["club", "diamond"]
-    }
     DigitWheelPicture {
         x: 140
         y: 36
         diameter: 460
         number: "77"
         tints: [Theme.red, Theme.green]
+    }
+    CardFan {
+        x: 74
+        y: 262
+        rotation: -18
+        cardWidth: 116
+        ranks: ["A", "K"]
+        suits: ["spade", "heart"]
+    }
+    CardFan {
+        x: 666
+        y: 262
+        rotation: 18
+        cardWidth: 116
+        ranks: ["J", "Q"]
+        suits: ["club", "diamond"]
     }
     OrnatePlate {
         x: 40
