@@ -37,6 +37,7 @@ Item {
             y: 122
             width: 352
             height: 52
+            activeFocusOnTab: true
             ground: login.fieldGround
             font.pixelSize: 22
             font.weight: Font.Medium
@@ -53,6 +54,7 @@ Item {
             y: 210
             width: 352
             height: 52
+            activeFocusOnTab: true
             ground: login.fieldGround
             font.pixelSize: 22
             font.weight: Font.Medium

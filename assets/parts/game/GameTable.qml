@@ -37,7 +37,9 @@ Item {
     width: Theme.stageWidth
     height: Theme.stageHeight
 
+    // A child with z: -1, such as a glow, lies on the ground but under the bars.
     Ground {
+        z: -2
         color: table.groundColor
     }
     TopBar {

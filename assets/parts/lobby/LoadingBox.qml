@@ -1,4 +1,4 @@
-// The lobby's loader: the text `msg_txt` over the running lamps `mc_load_bar`. Only the box takes presses.
+// The lobby's loader: the text `msg_txt` over the running bar `mc_load_bar`. Only the box takes presses.
 // Use: LoadingBox { objectName: "game_loader" }.
 import QtQuick
 import Tozaro

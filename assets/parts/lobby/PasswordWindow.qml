@@ -31,6 +31,7 @@ DialogBox {
                 y: 22
                 width: 408
                 height: 48
+                activeFocusOnTab: true
                 echoMode: TextInput.Password
                 font.pixelSize: 22
             }
