@@ -1,0 +1,74 @@
+#include "shell/configuration.h"
+
+#include <QHash>
+#include <QXmlStreamReader>
+
+namespace tozaro {
+namespace {
+
+using Item = QHash<QString, QString>;
+
+constexpr std::pair<const char*, QString global::*> keys[] = {
+    {"room_login", &global::sfs_room_login},
+    {"player_alive", &global::sfs_player_alive},
+    {"player_out", &global::sfs_player_out},
+    {"player_details", &global::sfs_player_details},
+    {"room_lock", &global::sfs_passcode_change},
+    {"game_start", &global::sfs_game_start},
+    {"time_adj", &global::sfs_time_adj},
+    {"room_lot", &global::sfs_room_lot},
+    {"room_win", &global::sfs_room_win},
+    {"coupon_rem", &global::sfs_coupon_rem},
+    {"player_datas", &global::sfs_player_detas},
+    {"prize_pay", &global::sfs_prize_pay},
+    {"allprize_pay", &global::sfs_allprize_pay},
+    {"winning_pos", &global::sfs_winning_pos},
+    {"accounts_datas", &global::sfs_accounts_datas},
+    {"coupon_rep", &global::sfs_coupon_repeat},
+    {"coupon_details", &global::sfs_coupon_details},
+    {"game_type", &global::game_type},
+    {"room_auth", &global::sfs_room_auth},
+    {"version", &global::sfs_game_version},
+    {"build_path", &global::sfs_asset_path},
+};
+
+Item readItem(QXmlStreamReader& reader) {
+    Item item;
+    while (reader.readNextStartElement()) {
+        const QString key = reader.name().toString();
+        item[key] = reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+    }
+    return item;
+}
+
+/// Of several items for our product the last one counts, whole.
+std::optional<Item> findOurItem(QXmlStreamReader& reader) {
+    std::optional<Item> ours;
+    reader.readNextStartElement();
+    while (reader.readNextStartElement()) {
+        if (reader.name() != u"item") {
+            reader.skipCurrentElement();
+        } else if (Item item = readItem(reader); item.value("product") == "mobile_print_version") {
+            ours = std::move(item);
+        }
+    }
+    return ours;
+}
+
+} // namespace
+
+bool applyConfiguration(const QByteArray& xml, global& sfs_global) {
+    QXmlStreamReader reader(xml.trimmed());
+    const std::optional<Item> item = findOurItem(reader);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        return false;
+    if (item) {
+        for (const auto& [key, member] : keys)
+            sfs_global.*member = item->value(key);
+    }
+    return true;
+}
+
+} // namespace tozaro

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/global.h"
+
+namespace tozaro {
+
+/// Copies our product's keys from the configuration file into `global`.
+/// False, with nothing copied, when the file is not well-formed XML.
+bool applyConfiguration(const QByteArray& xml, global& sfs_global);
+
+} // namespace tozaro
