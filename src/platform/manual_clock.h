@@ -30,6 +30,9 @@ public:
         now_ = end;
     }
 
+    /// Moves on to the next moment at which something is due.
+    void advanceToAlarm() { advance(std::max(deadline_.value_or(now_ + 1s), now_) - now_); }
+
 private:
     QDateTime start_;
     Duration now_{0};

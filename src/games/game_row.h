@@ -1,0 +1,46 @@
+#pragma once
+
+#include "games/chip_selector.h"
+#include "games/draw_cycle.h"
+#include "games/messages.h"
+#include "games/purchase.h"
+#include "panel/panel_row.h"
+#include "shell/shared_sounds.h"
+
+namespace tozaro {
+
+/// The names of the objects that every game screen has under a name of its own.
+struct Furniture {
+    QString balance_txt = "balance_txt";
+    QString total_txt = "totalBet_txt";
+    /// The total is written as a plain number, not with two decimals.
+    bool plain_total = false;
+    QString next_draw_txt;
+    /// Stands before the draw count.
+    QString draw_count_label;
+    QStringList draw_count_txts{"unique_id_txt"};
+    QStringList close_buttons;
+    MessageNames messages;
+};
+
+/// Everything in which one game differs from the others without needing code of its own.
+struct GameRow {
+    GameDescriptor descriptor;
+    /// The screen's QML file, and the properties that it is made with.
+    QString art;
+    QVariantMap art_properties;
+    Furniture furniture;
+    ChipRules chips;
+    CycleRules cycle;
+    /// Said when betting closes. Empty: only the banner's own message shows.
+    QString no_more_text = "NO MORE PLAY";
+    Sound no_more_sound = sounds::mono_noMre_bets_snd;
+    /// Stakes that were not bought are given back when the result is asked for.
+    bool refund_at_fetch = false;
+    /// Stakes that were not bought are given back when the player leaves.
+    bool refund_at_close = false;
+    PurchaseRules purchase;
+    PanelRow panel;
+};
+
+} // namespace tozaro

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "games/board.h"
+#include "shell/server.h"
+
+namespace tozaro {
+
+/// How a game's purchase differs from the others'.
+struct PurchaseRules {
+    int minimum = 1;
+    QString minimum_text = "MINIMUM BET IS 1";
+    /// The ticket's code follows it.
+    QString accepted_text = "BET ACCEPTED WITH ID: ";
+    /// Sending clears the banner as well as the message line.
+    bool clears_banner = false;
+    /// After an acceptance, betting reopens with at least this many seconds left.
+    int reopens_from = 11;
+};
+
+/// Buys the board as one ticket. One purchase is on its way at a time, and it is never sent twice.
+class Purchase {
+public:
+    Purchase(Server& server, global& sfs_global, QString game_code)
+        : server_(server), sfs_global_(sfs_global), game_code_(std::move(game_code)) {}
+
+    /// `lost` is a refusal, an unreadable reply or a failure: only the server then knows whether
+    /// there is a ticket.
+    void send(const Board& board, const OnReply& accepted, const Task& lost);
+
+private:
+    Server& server_;
+    global& sfs_global_;
+    QString game_code_;
+    Handle request_;
+};
+
+} // namespace tozaro
