@@ -1,0 +1,203 @@
+#include "support/terminal.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+namespace tozaro::test {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int echo_password = 2;
+
+Storage remembering(const QString& player, const QString& password) {
+    return {.plain = {{"tozaro_player_data/played", "true"}, {"tozaro_player_data/player", player}},
+            .secret = {{"tozaro_player_data/password", password}}};
+}
+
+bool isMasked(Terminal& t, const QString& field) {
+    return t[field].get("echoMode").toInt() == echo_password;
+}
+
+TEST(Login, SendsTheFieldsUnchangedAndCarriesTheKeyFromThenOn) {
+    const QString password = "a&b+c%41 d=é√";
+    Terminal t({.casino = {.player = "zoë", .password = password, .balance = 25.5}});
+    t.logIn();
+
+    const Sent login = t.server.last("room_login");
+    EXPECT_EQ(login.form.keys(),
+              (QStringList{"action", "game_type", "password", "player", "system_token"}));
+    EXPECT_EQ(login["password"], password);
+    EXPECT_EQ(login["action"], "userping");
+    EXPECT_THAT(login.headers, IsEmpty());
+    EXPECT_TRUE(t.server.last("player_details").headers["Authorization"].startsWith("Bearer "));
+    EXPECT_EQ(t.text("player_name_txt"), "Welcome, zoë");
+    EXPECT_EQ(t.text("player_credit_txt"), "25.50");
+}
+
+TEST(Login, PromptsComeAndGo) {
+    Terminal t;
+    t.start();
+    t.screenshot("login");
+    EXPECT_EQ(t.text("password_txt"), "Enter Password");
+    EXPECT_FALSE(isMasked(t, "password_txt"));
+    EXPECT_EQ(t["password_txt"].get("color"), QColor("#333333"));
+
+    t.type("password_txt", "secret");
+    EXPECT_TRUE(isMasked(t, "password_txt"));
+    EXPECT_EQ(t["password_txt"].get("color"), QColor("#FFFFFF"));
+
+    t.type("password_txt", "");
+    t.tap("playername_txt");
+    EXPECT_EQ(t.text("playername_txt"), "");
+    EXPECT_FALSE(isMasked(t, "password_txt"));
+
+    t.tap("login_btn");
+    EXPECT_EQ(t.server.last("room_login")["player"], "Enter User Name");
+    EXPECT_EQ(t.server.last("room_login")["password"], "Enter Password");
+    EXPECT_NE(t.text("error_txt"), "");
+    t.tap("password_txt");
+    EXPECT_EQ(t.text("error_txt"), "");
+}
+
+TEST(Login, ASecondTapSendsNothingWhileTheFirstIsPending) {
+    Terminal t;
+    t.server.script("room_login", {.delay = 3s});
+    t.logIn();
+    t.tap("login_btn");
+    EXPECT_EQ(t.server.count("room_login"), 1);
+    EXPECT_TRUE(t.shown("loading_animation_mc"));
+    t.wait(3s);
+    EXPECT_EQ(t.screen(), 2);
+}
+
+TEST(Login, EachOutcomeHasItsMessageAndItsEffectOnWhatIsRemembered) {
+    const struct {
+        Script script;
+        int screen;
+        QString message;
+        QString remembered;
+    } cases[] = {
+        {{.patch = {{"success", 1}}}, 2, "", "demo"},
+        {{.patch = {{"success", "1"}}}, 2, "", "demo"},
+        {{.patch = {{"success", "true"}}, .drop = {"message"}}, 1, "", ""},
+        {{.body = R"({"success":false,"message":"Please Contact Office!"})"},
+         1,
+         "Please Contact Office!",
+         "demo"},
+        {{.body = R"({"success":false,"message":"Already Logged In"})"},
+         1,
+         "Already Logged In",
+         "old"},
+        {{.body = R"({"success":false,"message":"<b>No</b> &amp;"})"}, 1, "<b>No</b> &amp;", ""},
+        {{.body = "<html>"}, 1, "", "old"},
+        {{.body = R"({"success":true,"data":{"balance":5}})"}, 1, "", "demo"},
+        {{.body = R"({"success":true,"data":{"balance":"x","entry_key":"k"}})"}, 1, "", "demo"},
+        {{.failure = Failure::transport}, 1, "Something Went Wrong.Please Try Again Later!", "old"},
+    };
+    for (const auto& [script, screen, message, remembered] : cases) {
+        SCOPED_TRACE(script.body.value_or("").toStdString());
+        Terminal t({.storage = remembering("old", "old")});
+        t.server.script("room_login", script);
+        t.logIn();
+        ASSERT_EQ(t.screen(), screen);
+        EXPECT_EQ(t.storage.secret.value("tozaro_player_data/password"), remembered);
+        EXPECT_EQ(t.storage.plain["tozaro_player_data/player"],
+                  remembered.isEmpty() ? " " : remembered);
+        if (screen == 1) {
+            EXPECT_EQ(t.text("error_txt"), message);
+            EXPECT_FALSE(t.shown("loading_animation_mc"));
+            t.tap("login_btn");
+            EXPECT_EQ(t.screen(), 2);
+        }
+    }
+}
+
+TEST(Login, TheNextRunHasTheSameTokenAndTheRememberedCredentials) {
+    Storage storage;
+    QString token;
+    {
+        Terminal t;
+        t.start();
+        t.tap("toggle_save_btn");
+        t.logIn();
+        token = t.server.last("room_login")["system_token"];
+        storage = t.storage;
+    }
+    EXPECT_TRUE(QRegularExpression(R"(^[a-z]\d{13}[a-z]\d{1,3}$)").match(token).hasMatch());
+    EXPECT_FALSE(storage.plain.contains("tozaro_player_data/password"));
+
+    Terminal t({.casino = {.seed = 2}, .storage = storage});
+    t.start();
+    EXPECT_EQ(t.frame("toggle_save_btn"), 2);
+    EXPECT_TRUE(isMasked(t, "password_txt"));
+    t.tap("toggle_save_btn");
+    t.tap("login_btn");
+    EXPECT_EQ(t.screen(), 2);
+    EXPECT_EQ(t.server.last("room_login")["system_token"], token);
+    EXPECT_EQ(t.storage.plain["tozaro_player_data/played"], "false");
+    EXPECT_THAT(t.storage.secret, IsEmpty());
+}
+
+TEST(Login, APasswordInThePlainStoreIsUsedAndMovedOut) {
+    for (const bool has_keyring : {true, false}) {
+        Storage storage = remembering("demo", "stale");
+        storage.secret.clear();
+        storage.plain["tozaro_player_data/password"] = "demo";
+        storage.has_keyring = has_keyring;
+        Terminal t({.storage = storage});
+        t.start();
+        EXPECT_EQ(t.text("password_txt"), "demo");
+        EXPECT_FALSE(t.storage.plain.contains("tozaro_player_data/password"));
+        EXPECT_EQ(t.storage.secret.size(), has_keyring ? 1 : 0);
+    }
+}
+
+TEST(Login, KeepAliveGoesOutEveryFortySecondsUntilTheLogout) {
+    Terminal t;
+    t.logIn();
+    t.server.script("player_alive", {.failure = Failure::transport});
+    t.wait(39999ms);
+    EXPECT_EQ(t.server.count("player_alive"), 0);
+    t.wait(80001ms);
+    EXPECT_EQ(t.server.count("player_alive"), 3);
+    EXPECT_EQ(t.server.last("player_alive")["active"], "true");
+
+    t.server.script("player_out", {.failure = Failure::transport, .delay = 50s});
+    t.tap("closeFromLobby");
+    EXPECT_EQ(t.server.last("player_out")["active"], "false");
+    EXPECT_FALSE(t.device.exited);
+    t.wait(50s);
+    EXPECT_TRUE(t.device.exited);
+    EXPECT_EQ(t.server.count("player_alive"), 3);
+}
+
+TEST(Login, TracesHoldNoSecret) {
+    static QString output;
+    Terminal t({.casino = {.password = "old-secret"}});
+    QLoggingCategory::setFilterRules("tozaro.*=true");
+    const auto before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { output += line; });
+    t.server.script("player_details", {.tamper = [&t](const HttpResult&) {
+                        const Sent details = t.server.last("player_details");
+                        return R"({"success":true,"balance":77,"echo":")" +
+                               details.headers["Authorization"].toUtf8() + R"("})";
+                    }});
+    t.logIn();
+    t.tap("Btn_Password");
+    t.type("crntpassword", "old-secret");
+    t.type("newpassword", "new-secret");
+    t.type("confirmpassword", "new-secret");
+    t.tap("changepassword_btn");
+    qInstallMessageHandler(before);
+    QLoggingCategory::setFilterRules("");
+
+    EXPECT_TRUE(output.contains("77"));
+    for (const QString& secret :
+         {QString("-secret"), t.server.last("room_login")["system_token"],
+          t.server.last("room_lock").headers["Authorization"].section(' ', 1)})
+        EXPECT_FALSE(output.contains(secret)) << secret.toStdString();
+}
+
+} // namespace
+} // namespace tozaro::test

@@ -1,0 +1,60 @@
+#include "support/hand.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace tozaro::test {
+namespace {
+
+QPointingDevice* touchScreen() {
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
+} // namespace
+
+void Hand::down(QPointF point) {
+    at_ = point.toPoint();
+    touching_ = tool == Tool::finger;
+    if (touching_)
+        QTest::touchEvent(&window_, touchScreen()).press(0, at_, &window_);
+    else
+        QTest::mousePress(&window_, Qt::LeftButton, {}, at_);
+}
+
+void Hand::moveTo(QPointF point) {
+    at_ = point.toPoint();
+    if (touching_)
+        QTest::touchEvent(&window_, touchScreen()).move(0, at_, &window_);
+    else
+        QTest::mouseMove(&window_, at_);
+}
+
+void Hand::up() {
+    if (std::exchange(touching_, false))
+        QTest::touchEvent(&window_, touchScreen()).release(0, at_, &window_);
+    else
+        QTest::mouseRelease(&window_, Qt::LeftButton, {}, at_);
+}
+
+void Hand::rightClick(QPointF point) {
+    at_ = point.toPoint();
+    QTest::mouseClick(&window_, Qt::RightButton, {}, at_);
+}
+
+void Hand::turnWheel(QPointF point, int notches) {
+    QWheelEvent event(point, window_.mapToGlobal(point), {}, {0, notches * 120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&window_, &event);
+}
+
+void Hand::type(const QString& text) {
+    for (const QChar letter : text)
+        pressKey(letter.toUpper().unicode(), letter);
+}
+
+void Hand::pressKey(int key, const QString& text) {
+    QTest::sendKeyEvent(QTest::Click, &window_, static_cast<Qt::Key>(key), text, Qt::NoModifier);
+}
+
+} // namespace tozaro::test
