@@ -40,7 +40,7 @@ QtObject {
     readonly property color blue: "#2567c9"
 
     // One accent for each game
-    readonly property color monoAccent: "#d9741a"
+    readonly property color monoAccent: "#ea5a14"
     readonly property color doubleAccent: "#1596b0"
     readonly property color tripleAccent: "#8440d4"
     readonly property color card12Accent: "#cf2440"
