@@ -1,10 +1,9 @@
 #include "shell/login_screen.h"
 
+#include "platform/web_address.h"
 #include "shell/configuration.h"
 #include "shell/device_token.h"
 #include "shell/root.h"
-
-#include <QUrl>
 
 namespace tozaro {
 namespace {
@@ -23,11 +22,6 @@ std::optional<Admission> readAdmission(const Record& reply) {
     if (!balance || entry_key.isEmpty())
         return std::nullopt;
     return Admission{*balance, entry_key};
-}
-
-bool isWebAddress(const QString& address) {
-    const QUrl url(address);
-    return (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
 }
 
 } // namespace
@@ -71,6 +65,7 @@ void LoginScreen::load_room_vars() {
 }
 
 void LoginScreen::processXML(const QByteArray& xml) {
+    Server::trace("configuration received");
     scene["connecting_mc"].hideAndRewind();
     if (!applyConfiguration(xml, sfs_global))
         showAlert();
@@ -88,7 +83,7 @@ void LoginScreen::showAlert() {
 
 void LoginScreen::downloadnewversion() {
     hooks_ += root.scheduler.after(2000ms, [this] { root.platform.device.exit(); });
-    if (isWebAddress(sfs_global.sfs_asset_path))
+    if (isWebAddress(QUrl(sfs_global.sfs_asset_path)))
         root.platform.device.openInBrowser(sfs_global.sfs_asset_path);
 }
 

@@ -57,8 +57,13 @@ void Root::close_application() {
         platform.device.exit();
         return;
     }
-    const auto exit = [this](const auto& /*outcome*/) { platform.device.exit(); };
-    requests.post(sfs_global.sfs_player_out, {{"active", "false"}}, exit, exit);
+    requests.post(
+        sfs_global.sfs_player_out, {{"active", "false"}},
+        [this](const Reply& reply) {
+            server.trace("logout ", reply);
+            platform.device.exit();
+        },
+        [this](Failure) { platform.device.exit(); });
 }
 
 } // namespace tozaro

@@ -28,6 +28,9 @@ void Hand::moveTo(QPointF point) {
         QTest::touchEvent(&window_, touchScreen()).move(0, at_, &window_);
     else
         QTest::mouseMove(&window_, at_);
+    // Qt Quick holds a finger's moves back until the next frame.
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window_, &frame);
 }
 
 void Hand::up() {
@@ -45,6 +48,8 @@ void Hand::rightClick(QPointF point) {
 void Hand::turnWheel(QPointF point, int notches) {
     QWheelEvent event(point, window_.mapToGlobal(point), {}, {0, notches * 120}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    // A pane ignores a wheel that turns in no time.
+    event.setTimestamp(QTest::lastMouseTimestamp += 100);
     QCoreApplication::sendEvent(&window_, &event);
 }
 

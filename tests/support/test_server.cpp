@@ -10,6 +10,8 @@
 namespace tozaro::test {
 namespace {
 
+using Listener = std::function<void(HttpResult)>;
+
 QMap<QString, QString> decode(const QByteArray& form) {
     const auto text = [](QByteArray part) {
         return QUrl::fromPercentEncoding(part.replace('+', ' '));
@@ -55,11 +57,30 @@ Handle TestServer::send(const HttpRequest& request, std::function<void(HttpResul
         seen.headers[name] = value;
     sent.push_back(seen);
 
+    const auto listener = std::make_shared<Listener>(std::move(done));
     const Script script = takeScript(seen);
-    HttpResult result = answer(seen, script);
-    if (script.tamper)
-        result = script.tamper(result);
-    return scheduler_.after(script.delay, [result, done = std::move(done)] { done(result); });
+    const auto arrive = [this, seen, script, listening = std::weak_ptr(listener)] {
+        const HttpResult result = script.tamper(answer(seen, script));
+        travel(script.delay, [this, seen, result, listening] {
+            if (const auto alive = listening.lock()) {
+                on_delivery(seen, result);
+                (*alive)(result);
+            }
+        });
+    };
+    if (script.outward_delay > 0s)
+        travel(script.outward_delay, arrive);
+    else
+        arrive();
+    return Handle([listener] {});
+}
+
+void TestServer::travel(Duration span, Task arrive) {
+    const auto place = under_way_.emplace(under_way_.end());
+    *place = scheduler_.after(span, [this, place, arrive = std::move(arrive)] {
+        under_way_.erase(place);
+        arrive();
+    });
 }
 
 HttpResult TestServer::answer(const Sent& request, const Script& script) {

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include <deque>
+#include <list>
 
 namespace tozaro::test {
 
@@ -34,9 +35,10 @@ struct Script {
     QJsonObject patch;
     QStringList drop;
     /// Anything else that happens to the answer on its way back.
-    std::function<HttpResult(const HttpResult&)> tamper;
-    /// How long the answer takes to come back.
+    std::function<HttpResult(const HttpResult&)> tamper = std::identity();
+    /// How long the answer takes to come back, and the request to get there.
     Duration delay{};
+    Duration outward_delay{};
     /// For how many requests this holds.
     int times = 1;
 };
@@ -51,6 +53,8 @@ public:
     /// Queues the answer to the next requests of an operation.
     void script(const QString& operation, Script script);
 
+    /// How many requests and answers are on their way.
+    [[nodiscard]] std::size_t underWay() const { return under_way_.size(); }
     [[nodiscard]] int count(const QString& operation) const;
     /// The newest request of an operation. Fails the test when there is none.
     [[nodiscard]] Sent last(const QString& operation) const;
@@ -62,13 +66,17 @@ public:
     std::vector<Sent> sent;
     /// Answers the requests that have no script.
     std::function<Script(const Sent&)> otherwise = [](const Sent&) { return Script(); };
+    /// Sees each answer just before the terminal does.
+    std::function<void(const Sent&, const HttpResult&)> on_delivery = [](auto&&, auto&&) {};
 
 private:
+    void travel(Duration span, Task arrive);
     Script takeScript(const Sent& request);
     HttpResult answer(const Sent& request, const Script& script);
 
     Scheduler& scheduler_;
     std::map<QString, std::deque<Script>> scripts_;
+    std::list<Handle> under_way_;
 };
 
 } // namespace tozaro::test

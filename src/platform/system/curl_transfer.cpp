@@ -1,6 +1,6 @@
 #include "platform/system/curl_transfer.h"
 
-#include "platform/system/web_address.h"
+#include "platform/web_address.h"
 
 #include <QLoggingCategory>
 

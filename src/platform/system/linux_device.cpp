@@ -1,6 +1,6 @@
 #include "platform/system/linux_device.h"
 
-#include "platform/system/web_address.h"
+#include "platform/web_address.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

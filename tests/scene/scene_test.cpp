@@ -1,0 +1,182 @@
+#include "platform/manual_clock.h"
+#include "scene/stage.h"
+#include "support/hand.h"
+#include "support/printers.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace tozaro::test {
+namespace {
+
+constexpr auto art = R"(
+import QtQuick
+import Tozaro.Scene
+Item {
+    Clip { objectName: "holder"; Text { objectName: "txt"; text: "inner" } }
+    Item { Text { objectName: "txt"; text: "outer" } }
+    Clip { objectName: "banner"; frames: 10; stops: [1]; labels: ["idle", "shown"] }
+    Clip { objectName: "button"; width: 100; height: 100 }
+    TextInput { objectName: "field"; x: 200; width: 100; height: 100 }
+    Flickable {
+        objectName: "pane"; x: 400; width: 200; height: 300; contentHeight: 2000; clip: true
+        Clip { objectName: "row"; width: 200; height: 2000 }
+    }
+    Clip { objectName: "box"; width: 700; height: 400; touchable: true; visible: false }
+})";
+
+/// A few objects on a stage whose window is twice as wide as the stage and just as high.
+class Scene : public testing::TestWithParam<Hand::Tool> {
+protected:
+    Scene() {
+        window.resize(2 * 1366, 768);
+        QQmlComponent component(&engine);
+        component.setData(art, QUrl());
+        item.reset(qobject_cast<QQuickItem*>(component.create()));
+        item->setParentItem(scene.item());
+        window.show();
+        window.requestActivate();
+        QCoreApplication::processEvents();
+        hand.tool = GetParam();
+    }
+
+    static QPointF at(double x, double y) { return {2 * x, y}; }
+
+    void record(const QString& name) {
+        const std::pair<Event, QString> kinds[] = {
+            {Event::press, "press"},      {Event::release, "release"},
+            {Event::click, "click"},      {Event::release_outside, "outside"},
+            {Event::over, "over"},        {Event::out, "out"},
+            {Event::right_press, "right"}};
+        for (const auto& [event, word] : kinds)
+            hooks += scene[name].on(event, [this, said = word] { events += said; });
+    }
+
+    void tap(QPointF point) {
+        hand.down(point);
+        hand.up();
+    }
+
+    QString seen() { return std::exchange(events, {}).join(' '); }
+    static bool byFinger() { return GetParam() == Hand::Tool::finger; }
+
+    ManualClock clock;
+    Scheduler scheduler{clock};
+    QQuickWindow window;
+    Stage stage{window, scheduler};
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> item;
+    Object scene = stage.root();
+    Hand hand{window};
+    Handles hooks;
+    QStringList events;
+};
+
+using Pointing = Scene;
+INSTANTIATE_TEST_SUITE_P(By, Pointing, testing::Values(Hand::Tool::finger, Hand::Tool::mouse));
+
+TEST_P(Pointing, ATapClicksAndSlidingOffDoesNot) {
+    record("button");
+    tap(at(95, 95));
+    EXPECT_EQ(seen(), byFinger() ? "over press release click out" : "over press release click");
+
+    hand.down(at(50, 50));
+    seen();
+    hand.moveTo(at(105, 50));
+    hand.up();
+    EXPECT_EQ(seen(), "out outside");
+}
+
+TEST_P(Pointing, WhileRemovingAPressIsARightPressWhereOneIsAnswered) {
+    const Handle click = scene["button"].on(Event::click, [this] { events += "click"; });
+    stage.pointer().setRemoving(true);
+    tap(at(50, 50));
+    EXPECT_EQ(seen(), "click");
+
+    const Handle right = scene["button"].on(Event::right_press, [this] { events += "right"; });
+    tap(at(50, 50));
+    EXPECT_EQ(seen(), "right");
+
+    stage.pointer().setRemoving(false);
+    hand.rightClick(at(50, 50));
+    EXPECT_EQ(seen(), "right");
+}
+
+TEST_P(Pointing, NothingPassesThroughABox) {
+    record("button");
+    scene["box"].show();
+    tap(at(50, 50));
+    tap(at(250, 50));
+    hand.type("a");
+    hand.turnWheel(at(500, 100), -1);
+    EXPECT_EQ(seen(), "");
+    EXPECT_EQ(scene["field"].text(), "");
+    EXPECT_FALSE(scene["pane"].get("moving").toBool());
+
+    scene["box"].hide();
+    tap(at(250, 50));
+    const Handle filter = stage.filterKeys([](int key) { return key == Qt::Key_B; });
+    hand.type("abc");
+    EXPECT_EQ(scene["field"].text(), "ac");
+}
+
+TEST_P(Pointing, APaneScrollsByDragAndWheelAndADragIsNoClick) {
+    hooks += scene["row"].on(Event::click, [this] { events += "click"; });
+    tap(at(500, 350));
+    EXPECT_EQ(seen(), "") << "the row is clipped there";
+    tap(at(500, 250));
+    EXPECT_EQ(seen(), "click");
+
+    hand.turnWheel(at(500, 100), -1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return scene["pane"].get("contentY").toInt() > 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !scene["pane"].get("moving").toBool(); }));
+
+    const int before = scene["pane"].get("contentY").toInt();
+    hand.down(at(500, 290));
+    for (int y = 270; y > 0; y -= 20)
+        hand.moveTo(at(500, y));
+    hand.up();
+    EXPECT_GT(scene["pane"].get("contentY").toInt(), before + 150);
+    EXPECT_EQ(seen(), "");
+}
+
+using Objects = Scene;
+INSTANTIATE_TEST_SUITE_P(On, Objects, testing::Values(Hand::Tool::finger));
+
+TEST_P(Objects, ANameMeansTheObjectInsideTheFewestOthers) {
+    EXPECT_EQ(scene["txt"].text(), "outer");
+    EXPECT_EQ(scene["holder.txt"].text(), "inner");
+    EXPECT_FALSE(scene.find("button.txt"));
+}
+
+TEST_P(Objects, AClipPlaysRoundToItsStopAndThenCostsNothing) {
+    const Object banner = scene["banner"];
+    banner.gotoAndPlay(2);
+    EXPECT_EQ(banner.label(), "shown");
+    clock.advance(100ms);
+    EXPECT_EQ(banner.frame(), 5);
+    clock.advance(1s);
+    EXPECT_EQ(banner.frame(), 1);
+    EXPECT_EQ(scheduler.pending(), 0);
+}
+
+TEST_P(Objects, ATweenEasesOutAndRotationStaysWithinHalfATurn) {
+    const Object wheel = scene["holder"];
+    int completions = 0;
+    const Handle turning = wheel.rotateTo(1080 + 180, 4s, [&] { ++completions; });
+    clock.advance(2s);
+    EXPECT_NEAR(wheel.rotation(), 0.75 * 1260 - 1080, 0.01);
+    clock.advance(1999ms);
+    EXPECT_EQ(completions, 0);
+    clock.advance(1ms);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(wheel.rotation(), 180);
+    EXPECT_EQ(scheduler.pending(), 0);
+}
+
+} // namespace
+} // namespace tozaro::test
