@@ -68,7 +68,9 @@ Clip {
     height: width
     layer.enabled: true
     layer.smooth: true
+    // qmllint disable incompatible-type
     layer.textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
+    // qmllint enable incompatible-type
 
     Shape {
         anchors.fill: parent

@@ -1,0 +1,34 @@
+#include "games/numbers/single_board.h"
+
+namespace tozaro {
+namespace {
+
+constexpr int limit_per_digit = 5000;
+
+} // namespace
+
+SingleBoard::SingleBoard(global& record) : Board(record, std::vector(digits, limit_per_digit)) {}
+
+void SingleBoard::coverEverySecond(int first) {
+    for (int digit = first; digit < digits; digit += 2)
+        addCoin(digit);
+}
+
+bool SingleBoard::double_fn() {
+    if (sfs_global.player_credit < sfs_global.total_bet)
+        return false;
+    for (int digit = 0; digit < digits; ++digit)
+        multiply(digit, 2);
+    return true;
+}
+
+std::vector<int> coinsOf(int stake) {
+    std::vector<int> coins;
+    for (const int coin : {500, 100, 50, 10, 5, 2, 1}) {
+        coins.insert(coins.end(), stake / coin, coin);
+        stake %= coin;
+    }
+    return coins;
+}
+
+} // namespace tozaro

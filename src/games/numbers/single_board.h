@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games/board.h"
+
+namespace tozaro {
+
+/// The stakes of Dodeve Duvura: one position for each digit.
+class SingleBoard : public Board {
+public:
+    static constexpr int digits = 10;
+
+    explicit SingleBoard(global& record);
+
+    /// These two pass over a digit that the balance or the limit rules out.
+    void odd_bet_fn() { coverEverySecond(1); }
+    void even_bet_fn() { coverEverySecond(0); }
+    /// Doubles each stake that the limit allows. The balance must cover the whole board all the
+    /// same; if it does not, nothing changes and the answer is false.
+    bool double_fn();
+
+private:
+    void coverEverySecond(int first);
+};
+
+/// The chips that a stake is shown as, from the bottom of the stack.
+std::vector<int> coinsOf(int stake);
+
+} // namespace tozaro
