@@ -68,9 +68,9 @@ Clip {
     height: width
     layer.enabled: true
     layer.smooth: true
-    // qmllint disable incompatible-type
+    // qmllint disable type
     layer.textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
-    // qmllint enable incompatible-type
+    // qmllint enable type
 
     Shape {
         anchors.fill: parent
@@ -94,6 +94,8 @@ Clip {
         model: ring.digits
 
         Label {
+            id: figure
+
             required property int index
             required property int modelData
             readonly property real angle: index * Math.PI / 5
@@ -105,9 +107,19 @@ Clip {
             styleColor: Theme.well
             font.pixelSize: Math.max(1, ring.digitSize)
             font.bold: true
-            // Upside down, each of these would pass for the other.
-            font.underline: modelData === 6 || modelData === 9
             text: modelData
+
+            // Upside down, 6 and 9 would pass for each other. The bar is rounded because one opaque
+            // rectangle, such as a font's underline, turns a software layer's whole ground black.
+            Rectangle {
+                x: figure.width * 0.2
+                y: figure.baselineOffset + height
+                width: figure.width * 0.6
+                height: Math.max(2, ring.digitSize * 0.07)
+                radius: height / 2
+                visible: figure.modelData === 6 || figure.modelData === 9
+                color: figure.color
+            }
         }
     }
 }
