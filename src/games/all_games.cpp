@@ -1,12 +1,17 @@
 #include "games/all_games.h"
 
+#include "games/numbers/double_game.h"
+#include "games/numbers/grid_rows.h"
 #include "games/numbers/single_game.h"
+#include "games/numbers/triple_game.h"
 
 namespace tozaro {
 
 std::vector<GameDescriptor> allGames(PrintHooks& printer) {
     std::vector<GameDescriptor> games;
     games.push_back(describe<SingleGame>(singleRow(), printer));
+    games.push_back(describe<DoubleGame>(doubleRow(), printer));
+    games.push_back(describe<TripleGame>(tripleRow(), printer));
     return games;
 }
 

@@ -11,6 +11,7 @@ Bar {
     property alias stakeName: stake.name
     property alias winName: win.name
     property alias messageName: message.objectName
+    property alias messageText: message.text
     property alias infoName: info.objectName
     property alias claimTextName: claimText.objectName
     property alias claimName: claim.objectName

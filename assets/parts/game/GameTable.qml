@@ -34,6 +34,9 @@ Item {
     property alias extras: top.extras
     property alias betButtons: bottom.betButtons
 
+    // For a game that does not write the message line itself.
+    property alias messageText: bottom.messageText
+
     width: Theme.stageWidth
     height: Theme.stageHeight
 

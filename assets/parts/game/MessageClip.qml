@@ -5,6 +5,7 @@ import Tozaro
 
 Ribbon {
     property alias textName: words.objectName
+    readonly property alias text: words.text
 
     RibbonText {
         id: words

@@ -1,0 +1,42 @@
+// The look of the BetCell `modelData`: its label, `no_txt`, over its stake, `value_txt`.
+// Use: CellBlock { face: CellFace { labelSize: 20; stakeSize: 16 } }.
+import QtQuick
+import Tozaro
+
+Picture {
+    id: face
+
+    required property BetCell modelData
+    property int labelSize: 19
+    property int stakeSize: 16
+    readonly property int look: modelData.frame
+
+    parent: modelData
+    width: modelData.width
+    height: modelData.height
+    source: look === 1 ? "" : Theme.art(look === 3 ? "numbers/cell_winning"
+                                      : modelData.stake > 0 ? "numbers/cell_staked" : "numbers/cell_lit")
+
+    Label {
+        objectName: "no_txt"
+        y: face.look === 2 ? 1 : 0
+        width: face.width
+        height: face.look === 2 ? face.height / 2 : face.height
+        color: face.look === 1 ? Theme.ivory : Theme.ink
+        font.family: Theme.narrowFont
+        font.pixelSize: face.look === 2 ? Math.min(face.labelSize, face.height * 0.44) : face.labelSize
+        font.bold: true
+        text: face.modelData.string_no
+    }
+    Label {
+        objectName: "value_txt"
+        y: face.height / 2 - 1
+        width: face.width
+        height: face.height / 2
+        visible: face.look === 2
+        font.family: Theme.narrowFont
+        font.pixelSize: face.stakeSize
+        font.bold: true
+        text: face.modelData.stake
+    }
+}

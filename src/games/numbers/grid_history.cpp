@@ -1,0 +1,50 @@
+#include "games/numbers/grid_history.h"
+
+namespace tozaro {
+namespace {
+
+constexpr int double_slots = 10;
+constexpr int triple_slots = 6;
+
+/// An entry that is no result of the game is shown as it came.
+QString withDigits(const Value& entry, int digits) {
+    const std::optional<int> number = entry.wholeUpTo(999);
+    return number ? padded(*number, digits) : entry.text();
+}
+
+QString bonusText(const Value& entry) {
+    if (!entry.present())
+        return {};
+    const double bonus = entry.number().value_or(1);
+    return bonus > 1 ? plainNumber(bonus) + "K" : "K";
+}
+
+} // namespace
+
+void double_history_fn(const Object& strip, const global& sfs_global) {
+    for (int slot = 0; slot < double_slots; ++slot) {
+        const auto write = [&](const char* stem, const QString& text) {
+            strip[stem + QString::number(slot)].setText(text);
+        };
+        write("Asingle_hst_", entryOf(sfs_global.history_andar, slot).text());
+        write("Bsingle_hst_", entryOf(sfs_global.history_bahar, slot).text());
+        write("double_hst_", withDigits(entryOf(sfs_global.history_winNo, slot), 2));
+        write("bonus_hst_", bonusText(entryOf(sfs_global.history_bonus, slot)));
+    }
+}
+
+void tripple_displayHistory_fn(const Object& strip, const global& sfs_global) {
+    for (int slot = 0; slot < triple_slots; ++slot) {
+        const Object clip = strip["mc_" + QString::number(slot)];
+        const bool filled = entryOf(sfs_global.history_singles, slot).present();
+        const auto write = [&](const char* name, const Values& list, int digits) {
+            clip[name].setText(filled ? withDigits(entryOf(list, slot), digits) : QString());
+        };
+        clip.setVisible(filled);
+        write("txt_1", sfs_global.history_tripples, 3);
+        write("txt_2", sfs_global.history_doubles, 2);
+        write("txt_3", sfs_global.history_singles, 1);
+    }
+}
+
+} // namespace tozaro

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "games/numbers/grid_game.h"
+
+namespace tozaro {
+
+/// Ziviza Veduve.
+const GridRow& doubleRow();
+/// Durizi Duruza.
+const GridRow& tripleRow();
+
+} // namespace tozaro
