@@ -62,7 +62,7 @@ Clip {
     Label {
         y: 4
         width: position.width
-        height: 80
+        height: 76
         color: highlight.visible ? Theme.ink : Theme.ivory
         style: Text.Raised
         styleColor: highlight.visible ? Theme.goldLight : Theme.well
@@ -79,22 +79,31 @@ Clip {
         color: position.staked ? "#d00a0507" : "#50000000"
     }
     Item {
-        id: stack
-
-        x: 7
-        y: 100
+        x: 8
+        y: 99
 
         Repeater {
             model: position.coins_array
 
-            ChipFace {
+            // Only the edge of a buried chip shows; light and dark take turns to make ridges.
+            Rectangle {
                 required property int index
                 required property int modelData
 
                 objectName: "monoproCoin" + modelData
                 y: -(index + 0.01)
-                value: modelData
+                width: topChip.width
+                height: width
+                radius: width / 2
+                color: Qt.lighter(Theme.chipColor(modelData), index % 3 ? 1 : 2)
             }
+        }
+        ChipFace {
+            id: topChip
+
+            y: 1 - position.coins_array.length
+            visible: position.staked
+            value: position.coins_array[position.coins_array.length - 1] ?? 0
         }
     }
     FitLabel {
