@@ -103,8 +103,6 @@ Clip {
             x: ring.radius + ring.digitRadius * Math.sin(angle) - width / 2
             y: ring.radius - ring.digitRadius * Math.cos(angle) - height / 2
             rotation: 36 * index
-            // One upright opaque underline would make the software renderer paint the corners black.
-            opacity: 0.99
             style: Text.Raised
             styleColor: Theme.well
             font.pixelSize: Math.max(1, ring.digitSize)
