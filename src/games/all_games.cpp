@@ -1,9 +1,12 @@
 #include "games/all_games.h"
 
+#include "games/game.h"
 #include "games/numbers/double_game.h"
 #include "games/numbers/grid_rows.h"
 #include "games/numbers/single_game.h"
 #include "games/numbers/triple_game.h"
+#include "games/roulette/roulette_game.h"
+#include "games/roulette/roulette_row.h"
 
 namespace tozaro {
 
@@ -12,6 +15,7 @@ std::vector<GameDescriptor> allGames(PrintHooks& printer) {
     games.push_back(describe<SingleGame>(singleRow(), printer));
     games.push_back(describe<DoubleGame>(doubleRow(), printer));
     games.push_back(describe<TripleGame>(tripleRow(), printer));
+    games.push_back(describe<roulette::RouletteGame>(roulette::rouletteRow(), printer));
     return games;
 }
 

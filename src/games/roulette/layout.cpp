@@ -125,6 +125,11 @@ Colour colourOf(int number) {
     return std::ranges::binary_search(red_values, number) ? Colour::red : Colour::black;
 }
 
+QString colourName(int number) {
+    const Colour colour = colourOf(number);
+    return colour == Colour::green ? "green" : colour == Colour::red ? "red" : "black";
+}
+
 QString written(int number) {
     return number == double_zero ? "00" : QString::number(number);
 }

@@ -16,6 +16,8 @@ inline constexpr std::array<int, number_count> wheel_order{
     0,  28, 9,  26, 30, 11, 7, 20, 32, 17, 5, 22, 34, 15, 3, 24, 36, 13, 1,
     37, 27, 10, 25, 29, 12, 8, 19, 31, 18, 6, 21, 33, 16, 4, 23, 35, 14, 2};
 
+inline constexpr std::initializer_list<int> chip_values{1, 2, 5, 10, 50, 100, 500, 1000};
+
 enum class Colour { green, red, black };
 
 /// A spot of the table that takes chips.
@@ -36,6 +38,8 @@ const std::vector<Position>& positions();
 QStringList bet_positions();
 
 Colour colourOf(int number);
+/// "green", "red" or "black", as the art and the voices call it.
+QString colourName(int number);
 /// A number as the player reads it: 37 is "00".
 QString written(int number);
 /// The number that lies `steps` pockets further round the wheel; before it when negative.

@@ -1,0 +1,55 @@
+// The turning part of the wheel, lying flat, with `texts` on its pockets clockwise from the top.
+// It turns at all times, so it is kept as one picture, `zoom` times its size.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tozaro
+import Tozaro.Scene
+
+Item {
+    id: rotor
+
+    required property var texts
+    required property real zoom
+
+    layer.enabled: true
+    layer.smooth: true
+    layer.textureSize: face.sourceSize
+
+    Image {
+        id: face
+
+        anchors.fill: parent
+        sourceSize.width: Math.round(rotor.width * rotor.zoom * Display.scaleX)
+        sourceSize.height: Math.round(rotor.height * rotor.zoom * Display.scaleY)
+        source: Theme.art("roulette/rotor")
+    }
+    Repeater {
+        model: rotor.texts
+
+        Label {
+            id: figure
+
+            required property int index
+            required property string modelData
+
+            x: (rotor.width - width) / 2
+            y: 5
+            width: 28
+            height: 26
+            color: "white"
+            font.family: Theme.narrowFont
+            font.pixelSize: 20
+            font.bold: true
+            text: modelData
+            // Drawn tall, because the tilt takes it back.
+            transform: [
+                Scale { origin.y: 13; yScale: 1.3 },
+                Rotation {
+                    origin.x: 14
+                    origin.y: rotor.height / 2 - figure.y
+                    angle: figure.index * 360 / rotor.texts.length
+                }
+            ]
+        }
+    }
+}

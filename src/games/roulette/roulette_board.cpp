@@ -1,0 +1,34 @@
+#include "games/roulette/roulette_board.h"
+
+#include "games/roulette/layout.h"
+
+namespace tozaro::roulette {
+namespace {
+
+constexpr int stake_limit = 5000;
+
+} // namespace
+
+RouletteBoard::RouletteBoard(global& record)
+    : Board(record, std::vector(roulette::positions().size(), stake_limit)) {}
+
+bool RouletteBoard::double_bet() {
+    const Money total = sfs_global.total_bet;
+    if (total == 0 || sfs_global.player_credit < total + total)
+        return false;
+    for (int index = 0; index < size(); ++index) {
+        // Balance and limit are held against the whole board here, so late stakes may stay single.
+        const int stake = stakeOn(index);
+        const Money raised = sfs_global.total_bet + stake;
+        if (stake > 0 && raised <= sfs_global.player_credit && raised <= stake_limit)
+            add(index, stake);
+    }
+    return true;
+}
+
+void RouletteBoard::writeStakes(Form& form) const {
+    Board::writeStakes(form);
+    form.addList("win_values", prospectiveWins(stakes(0, size())));
+}
+
+} // namespace tozaro::roulette

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "games/board.h"
+
+namespace tozaro::roulette {
+
+/// The stakes on the 160 positions.
+class RouletteBoard : public Board {
+public:
+    explicit RouletteBoard(global& record);
+
+    /// DOUBLE UP. False when it is refused as a whole; true even if no stake could be doubled.
+    bool double_bet();
+    void writeStakes(Form& form) const override;
+};
+
+} // namespace tozaro::roulette

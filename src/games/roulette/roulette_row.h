@@ -1,0 +1,9 @@
+#pragma once
+
+#include "games/game_row.h"
+
+namespace tozaro::roulette {
+
+const GameRow& rouletteRow();
+
+} // namespace tozaro::roulette
