@@ -33,6 +33,7 @@ Clip {
     ChipFace {
         id: face
 
+        captionName: "value_txt"
         x: (chip.width - width) / 2
         y: chip.height - height - (chip.chosen ? 8 : chip.hovered ? 9 : 7)
         width: chip.width - (chip.chosen ? 2 : 10)

@@ -83,6 +83,8 @@ QtObject {
              : amount >= 5 ? "#d0182e" : amount >= 2 ? "#e0559d" : "#7d8896";
     }
 
+    readonly property var suits: ["heart", "spade", "diamond", "club"]
+
     function suitColor(suit: string): color {
         return suit === "heart" || suit === "diamond" ? red : ink;
     }

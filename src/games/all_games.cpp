@@ -1,5 +1,6 @@
 #include "games/all_games.h"
 
+#include "games/cards/card_game.h"
 #include "games/game.h"
 #include "games/numbers/double_game.h"
 #include "games/numbers/grid_rows.h"
@@ -16,6 +17,8 @@ std::vector<GameDescriptor> allGames(PrintHooks& printer) {
     games.push_back(describe<DoubleGame>(doubleRow(), printer));
     games.push_back(describe<TripleGame>(tripleRow(), printer));
     games.push_back(describe<roulette::RouletteGame>(roulette::rouletteRow(), printer));
+    for (const cards::CardRow& row : cards::cardRows())
+        games.push_back(describe<cards::CardGame>(row, printer));
     return games;
 }
 

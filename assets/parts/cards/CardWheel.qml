@@ -1,0 +1,106 @@
+// The two-ring wheel: ranks outside, suits inside, and in the hub the bonus and the drawn card.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tozaro
+import Tozaro.Scene
+
+WheelFrame {
+    id: wheel
+
+    property alias outerRing: outer.signs
+    property alias innerRing: inner.signs
+    property alias ranks: result.ranks
+    property alias rankLabels: result.rankLabels
+    property color accent
+
+    diameter: 528
+    hubDiameter: 156
+    hubContent: WheelHub {
+        id: result
+
+        width: wheel.hubDiameter
+        height: width
+    }
+
+    CardRing {
+        id: outer
+
+        objectName: "wheelout_mc"
+        width: wheel.faceDiameter
+        color: wheel.accent
+        delegate: Item {
+            id: rankSector
+
+            required property int index
+            required property string modelData
+
+            width: outer.width
+            height: outer.height
+            rotation: index * outer.step
+
+            Label {
+                x: (rankSector.width - width) / 2
+                y: 22
+                height: 56
+                style: Text.Raised
+                styleColor: Theme.well
+                font.family: Theme.displayFont
+                font.pixelSize: 56
+                font.bold: true
+                text: rankSector.modelData
+            }
+        }
+    }
+    CardRing {
+        id: inner
+
+        objectName: "wheelin_mc"
+        anchors.centerIn: outer
+        width: 284
+        color: Theme.ivory
+        shading: 0.22
+        delegate: Item {
+            id: suitSector
+
+            required property int index
+            required property string modelData
+
+            width: inner.width
+            height: inner.height
+            rotation: index * inner.step
+
+            SuitPip {
+                x: (suitSector.width - width) / 2
+                y: 32 - width / 2
+                width: Math.min(44, 2 * Math.round(inner.step * 0.73))
+                suit: suitSector.modelData
+            }
+        }
+    }
+    Picture {
+        width: wheel.faceDiameter
+        height: width
+        source: Theme.art("cards/ring_trim")
+    }
+    Picture {
+        width: wheel.faceDiameter
+        height: width / 2
+        source: Theme.art("cards/window" + outer.signs.length)
+    }
+    Clip {
+        id: highlight
+
+        objectName: "highlight_mc"
+        visible: false
+        frames: 20
+
+        Picture {
+            x: (wheel.faceDiameter - width) / 2
+            y: -24
+            width: 190
+            height: 230
+            opacity: 0.2 + 0.4 * Math.sin(highlight.frame / highlight.frames * Math.PI)
+            source: Theme.art("halo")
+        }
+    }
+}

@@ -1,0 +1,104 @@
+#include "games/cards/card_row.h"
+
+namespace tozaro::cards {
+namespace {
+
+CardRow cardGame(GameDescriptor descriptor, Deck deck, std::initializer_list<int> chip_values) {
+    CardRow row(std::move(deck));
+    row.descriptor = std::move(descriptor);
+    row.art = QString("screens/Cards%1.qml").arg(row.deck.size());
+    row.art_properties = {{"prefix", row.descriptor.prefix},
+                          {"title", row.descriptor.title},
+                          {"chipValues", QVariantList(chip_values.begin(), chip_values.end())}};
+    row.furniture.next_draw_txt = row.own("_DrawTime");
+    row.furniture.close_buttons = {row.own("_btn_Close"), row.own("_btn_Close_small")};
+    row.furniture.messages.line = row.own("_info_txt");
+    row.minVal = *chip_values.begin();
+    row.chips = {.chips = chipsByPlace(chip_values), .first_value = row.minVal};
+    row.cycle.syncs_at = {90, 25};
+    row.refund_at_fetch = true;
+    row.purchase.minimum_text = QString("MINIMUM BET IS %1").arg(row.minVal);
+    return row;
+}
+
+CardRow lineGame(GameDescriptor descriptor, Deck deck) {
+    CardRow row = cardGame(std::move(descriptor), std::move(deck), {2, 5, 10, 50, 100, 500});
+    row.captions = {"DOUBLE UP", "CLEAR", "REPEAT", "BET"};
+    row.rank_frames = RankFrames::court_letter;
+    row.win_text.zeroed_mid_period = true;
+    return row;
+}
+
+CardRow gridGame(GameDescriptor descriptor, Deck deck) {
+    CardRow row = cardGame(std::move(descriptor), std::move(deck), {1, 2, 5, 10, 50, 100, 500});
+    row.furniture.messages.banner = row.own("_msg");
+    row.no_more_text.clear();
+    row.captions = {"DOUBLE", "CLEAR", "REPEAT", "BET"};
+    row.random_picks = {4, 6, 8, 10};
+    return row;
+}
+
+CardRow twelveCards() {
+    return lineGame({"G-5", 4, "card12", "Zeriv Izezu", "twelveCard_btn"},
+                    Deck::inLines({"11", "12", "13"},
+                                  {120, -150, -60, 30, -120, -30, 60, 150, 0, 90, 180, -90},
+                                  "club_13"));
+}
+
+CardRow sixteenCards() {
+    return lineGame({"G-6", 5, "card16", "16 Cards", "sixteenCard_btn"},
+                    Deck::inLines({"11", "12", "13", "14"},
+                                  {135, -135, -45, 45, 67.5, -22.5, -112.5, 157.5, 0, -90, 180, 90,
+                                   -157.5, 112.5, 22.5, -67.5},
+                                  "club_13"));
+}
+
+CardRow fiftyTwoCards() {
+    CardRow row = gridGame(
+        {"G-7", 8, "card52", "52 Cards", "fiftyTwoCard_btn"},
+        Deck::inGrid({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"},
+                     {0, 55.2, -138.5, 138, -28, -111, 110.5, -166.5, 27.5, -55, 165.5, -83, 83},
+                     {0, 27.5, 55.5, 83.5}, "club_13"));
+    row.captions = {"Double Up", "Clear", "Repeat", "Bet"};
+    row.random_picks = {5, 10, 15, 20};
+    row.history_slots = 16;
+    row.rank_frames = RankFrames::number;
+    row.win_text.zeroed_after_display = true;
+    row.banner_tells_win = true;
+    return row;
+}
+
+CardRow twentyCards() {
+    CardRow row = gridGame({"G-17", 9, "card20", "Twenty Cards", "twentyCard_btn"},
+                           Deck::inGrid({"A", "K", "Q", "J", "10"}, {144, 109, 73, 37, 0},
+                                        {37, 144, 109, 0}, "club_10"));
+    row.furniture.draw_count_txts += "unique_id_txt2";
+    row.countdown = Countdown::minutes;
+    row.win_text.zeroed_after_display = true;
+    row.keeps_plain_bonus = true;
+    return row;
+}
+
+CardRow twentyFourCards() {
+    CardRow row = gridGame({"G-18", 11, "card24", "Twenty Four Cards", "twentyFourCard_btn"},
+                           Deck::inGrid({"A", "K", "Q", "J", "10", "9"}, {120, 90, 60, 30, 0, -30},
+                                        {90, 0, 30, 60}, "club_9"));
+    row.refund_at_fetch = false;
+    row.purchase.reopens_from = 12;
+    row.countdown = Countdown::minutes;
+    row.win_text = {.zeroed_mid_period = true, .emptied_at_spin = true};
+    row.keeps_plain_bonus = true;
+    row.has_win_ground = false;
+    row.has_clock = true;
+    return row;
+}
+
+} // namespace
+
+const std::vector<CardRow>& cardRows() {
+    static const std::vector rows{twelveCards(), sixteenCards(), fiftyTwoCards(), twentyCards(),
+                                  twentyFourCards()};
+    return rows;
+}
+
+} // namespace tozaro::cards

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "games/cards/card_picture.h"
+
+namespace tozaro::cards {
+
+/// What is shown around the wheel during a draw: the bonus, the card and the win.
+/// The steps come in the order of a draw.
+class ResultDisplay {
+public:
+    ResultDisplay(const Object& screen, const CardRow& row);
+
+    /// Takes everything of the last draw away.
+    void reset() const;
+    void showSpinning() const;
+    void Show_Final_Bonus(double bonus);
+    /// Moves the bonus out of the card's way, and shows the card and the amount won.
+    void showCard(const QString& key, double bonus, Money won);
+    void celebrate(double bonus, Money won) const;
+    /// The card and the bonus stay.
+    void end() const;
+    void zeroWin() const;
+
+private:
+    void stopWinAnimations() const;
+
+    const CardRow& row_;
+    CardPicture card_;
+    Object Bonus_Anim_;
+    Object bonus_window_;
+    QPointF bonus_position_;
+    Object highlight_mc_;
+    Object coin_animation_;
+    Object win_popup_;
+    Object win_txt_;
+    /// In the line layout only.
+    Object win_amount_box_;
+    std::vector<Object> win_animations_;
+    Handles bonus_tweens_;
+};
+
+} // namespace tozaro::cards
