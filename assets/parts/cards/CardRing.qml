@@ -48,7 +48,8 @@ Clip {
                 height: ring.height / 2
                 transformOrigin: Item.Bottom
                 rotation: (index + 0.5) * ring.step
-                antialiasing: true
+                // One square, opaque rectangle would turn a software layer's whole ground black.
+                radius: 1
                 color: Qt.darker(Theme.gold, 1.1)
             }
         }
