@@ -8,6 +8,7 @@ Clip {
     id: chip
 
     property alias value: face.value
+    property string captionName: "value_txt"
     readonly property bool chosen: frame === 2
 
     width: 60
@@ -15,27 +16,32 @@ Clip {
     frames: 2
     touchable: true
 
-    Picture {
-        anchors.centerIn: face
-        width: chip.width + 40
-        height: width
-        visible: chip.chosen
-        source: Theme.art("halo")
-    }
-    Rectangle {
-        anchors.centerIn: face
-        anchors.verticalCenterOffset: chip.chosen ? 0 : 3
-        width: face.width + (chip.chosen ? 8 : 0)
-        height: width
-        radius: width / 2
-        color: chip.chosen ? Theme.goldLight : Qt.darker(face.color, 2.5)
-    }
-    ChipFace {
-        id: face
+    Item {
+        objectName: "mc_txt"
 
-        captionName: "value_txt"
-        x: (chip.width - width) / 2
-        y: chip.height - height - (chip.chosen ? 8 : chip.hovered ? 9 : 7)
-        width: chip.width - (chip.chosen ? 2 : 10)
+        Picture {
+            anchors.centerIn: face
+            width: chip.width + 40
+            height: width
+            visible: chip.chosen
+            source: Theme.art("halo")
+        }
+        Rectangle {
+            anchors.centerIn: face
+            anchors.verticalCenterOffset: chip.chosen ? 0 : 3
+            width: face.width + (chip.chosen ? 8 : 0)
+            height: width
+            radius: width / 2
+            color: chip.chosen ? Theme.goldLight : Qt.darker(face.color, 2.5)
+        }
+        ChipFace {
+            id: face
+
+            objectName: "mc"
+            x: (chip.width - width) / 2
+            y: chip.height - height - (chip.chosen ? 8 : chip.hovered ? 9 : 7)
+            width: chip.width - (chip.chosen ? 2 : 10)
+            captionName: chip.captionName
+        }
     }
 }

@@ -14,6 +14,7 @@ GameTable {
     accent: Theme.rouletteAccent
     groundColor: Qt.darker(Theme.felt, 1.25)
     prefix: "amr"
+    chipCaptionName: "txt"
     countdown: RingClock {}
     betButtons: [
         BetButton { objectName: "amr_previous_btn" },
@@ -50,11 +51,11 @@ GameTable {
 
         x: 596
         y: 156
+        z: -1
         numbers: screen.numbers
         positions: screen.positions
         chipValues: screen.chipValues
     }
-    WinMarker {}
     MessageClip {
         objectName: "msg_mc"
         x: felt.x + (felt.width - width) / 2
@@ -66,6 +67,8 @@ GameTable {
         objectName: "amr_win_popup"
         x: felt.x + (felt.width - width) / 2
         y: 440
+        z: -1
         scale: 0.84
     }
+    WinMarker {}
 }

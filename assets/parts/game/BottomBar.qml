@@ -19,6 +19,7 @@ Bar {
     property alias autoClaimName: autoClaimSwitch.objectName
     property alias chipValues: tray.values
     property alias chipStem: tray.stem
+    property alias chipCaptionName: tray.captionName
     property alias betButtons: buttons.data
 
     y: Theme.playBottom

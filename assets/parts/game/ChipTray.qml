@@ -9,6 +9,7 @@ Item {
 
     property var values: []
     property string stem
+    property string captionName
 
     width: 640
     height: 68
@@ -33,6 +34,7 @@ Item {
 
                 objectName: tray.stem === "" ? "chip_" + index : tray.stem + modelData
                 value: modelData
+                captionName: tray.captionName
             }
         }
     }

@@ -28,6 +28,7 @@ Item {
     // Up to nine chips: chip_0, chip_1, ..., or with a `chipStem`, that stem and the chip's value.
     property var chipValues: []
     property string chipStem
+    property string chipCaptionName: "value_txt"
 
     // Slots: 200 x 52 in the middle of the top bar; 170 x 42 at its right; up to five BetButtons.
     property alias countdown: top.countdown
@@ -69,5 +70,6 @@ Item {
         autoClaimName: table.autoClaimName
         chipValues: table.chipValues
         chipStem: table.chipStem
+        chipCaptionName: table.chipCaptionName
     }
 }

@@ -44,8 +44,27 @@ Clip {
             ChipFace {
                 width: coin.width
                 value: bet.chipValues[coin.frame - 1]
-                captionName: "txt"
                 text: ""
+            }
+            // A long figure would be too small on the chip's inlay, so it gets a band of its own.
+            Rectangle {
+                anchors.centerIn: parent
+                width: figure.width + 4
+                height: 14
+                radius: 5
+                visible: figure.text.length > 2
+                color: Theme.ivory
+                border.color: Theme.goldDark
+            }
+            Label {
+                id: figure
+
+                objectName: "txt"
+                anchors.centerIn: parent
+                color: Theme.ink
+                font.family: Theme.narrowFont
+                font.pixelSize: text.length > 2 ? 12 : 14
+                font.bold: true
             }
         }
     }

@@ -14,10 +14,18 @@ Item {
 
     Item {
         objectName: "wheel"
-        y: 56
+        // On whole pixels once it has slid in, and one picture while it slides.
+        x: -250.4
+        y: 55.55
+        width: 500
+        height: 184
+        layer.enabled: true
+        layer.smooth: true
+        layer.textureSize: fan.sourceSize
 
         Picture {
-            x: -250
+            id: fan
+
             width: 500
             height: 184
             source: Theme.art("roulette/close_up")
@@ -32,7 +40,7 @@ Item {
                 required property string modelData
 
                 objectName: modelData
-                x: -width / 2
+                x: (fan.width - width) / 2
                 y: 12
                 width: 66
                 height: 62
@@ -40,7 +48,8 @@ Item {
                 transform: Rotation { origin.x: 33; origin.y: 560; angle: 6.4 * (cell.index - 3) }
 
                 Picture {
-                    anchors.fill: parent
+                    width: 66
+                    height: 62
                     source: Theme.art("roulette/cell_" + cell.label)
                 }
                 Label {

@@ -11,13 +11,12 @@ Item {
     required property var positions
     required property var chipValues
 
+    // The ruling of felt.svg has these measures.
     readonly property int cellWidth: 54
     readonly property int cellHeight: 100
     readonly property int endWidth: 56
     readonly property int bandHeight: 60
     readonly property int gridBottom: 3 * cellHeight
-    readonly property color lineColor: "#e6d9a8"
-    readonly property var inks: ({ red: "#c4162b", black: "#141318", green: "#12a552" })
 
     readonly property var outside: ({
         column_1: { box: columnBox(2), caption: "2 to 1" },
@@ -28,8 +27,8 @@ Item {
         twelve_3: { box: bandBox(0, 2, 4), caption: "3rd 12" },
         first_1to18: { box: bandBox(1, 0, 2), caption: "1–18" },
         even: { box: bandBox(1, 1, 2), caption: "EVEN" },
-        red: { box: bandBox(1, 2, 2), caption: "RED", ink: inks.red },
-        black: { box: bandBox(1, 3, 2), caption: "BLACK", ink: inks.black },
+        red: { box: bandBox(1, 2, 2), caption: "RED" },
+        black: { box: bandBox(1, 3, 2), caption: "BLACK" },
         odd: { box: bandBox(1, 4, 2), caption: "ODD" },
         first_19to36: { box: bandBox(1, 5, 2), caption: "19–36" }
     })
@@ -70,50 +69,58 @@ Item {
     width: 12 * cellWidth + 2 * endWidth
     height: gridBottom + 2 * bandHeight
 
-    Repeater {
-        model: felt.numbers.length
-
-        FeltBox {
-            required property int index
-
-            box: felt.numberBox(index)
-            border.color: felt.lineColor
-
-            Rectangle {
-                x: (parent.width - width) / 2
-                y: parent.height / 2 - 38
-                width: 42
-                height: 44
-                radius: 21
-                color: felt.inks[felt.numbers[parent.index].colour]
-                border.color: Theme.hairline
-            }
-            Label {
-                y: parent.height / 2 - 38
-                width: parent.width
-                height: 44
-                font.family: Theme.narrowFont
-                font.pixelSize: 26
-                font.bold: true
-                text: felt.numbers[parent.index].text
-            }
-        }
-    }
     Item {
         objectName: "glow_mc"
 
         Repeater {
             model: felt.numbers.length
 
-            FeltBox {
+            Rectangle {
                 required property int index
+                readonly property rect box: felt.numberBox(index)
 
                 objectName: "pt" + index
-                box: felt.numberBox(index)
+                x: box.x
+                y: box.y
+                width: box.width
+                height: box.height
+                radius: 8
                 visible: false
-                color: "#55fff0b8"
-                border.color: Theme.goldLight
-                border.width: 3
+                color: "#d0ffdf80"
+            }
+        }
+    }
+    Picture {
+        x: -4
+        y: -4
+        width: felt.width + 8
+        height: felt.height + 8
+        source: Theme.art("roulette/felt")
+    }
+    // A number stands high in its box and leaves the lower half to its stake.
+    Repeater {
+        model: felt.numbers
+
+        Picture {
+            id: spot
+
+            required property int index
+            required property var modelData
+            readonly property rect box: felt.numberBox(index)
+
+            x: box.x + (box.width - width) / 2
+            y: box.y + box.height / 2 - 39
+            width: 44
+            height: 46
+            source: Theme.art("roulette/spot_" + modelData.colour)
+
+            Label {
+                width: spot.width
+                height: spot.height
+                font.family: Theme.narrowFont
+                font.pixelSize: 26
+                font.bold: true
+                text: spot.modelData.text
             }
         }
     }
@@ -131,8 +138,6 @@ Item {
                 box: look.box
                 chipValues: felt.chipValues
                 caption: look.caption
-                ink: look.ink ?? "transparent"
-                lineColor: felt.lineColor
             }
         }
         Repeater {

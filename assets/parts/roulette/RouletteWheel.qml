@@ -45,7 +45,8 @@ Item {
                 anchors.fill: parent
 
                 RouletteRotor {
-                    anchors.fill: parent
+                    width: wheel.width
+                    height: width
                     zoom: bowl.zoom
                     texts: bowl.order.map(number => bowl.numbers[number].text)
                 }

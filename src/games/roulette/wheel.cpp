@@ -5,6 +5,13 @@
 #include <cmath>
 
 namespace tozaro::roulette {
+namespace {
+
+QRectF boxAround(QPointF centre, QSizeF size) {
+    return {centre - QPointF(size.width(), size.height()) / 2, size};
+}
+
+} // namespace
 
 void Wheel::ballAnimation() {
     phase_ = Phase::run;
@@ -59,16 +66,15 @@ void Wheel::moveBallWithWheel() {
 }
 
 QRectF Wheel::ballBox() const {
-    QRectF box(QPointF(), sizes_.ball);
-    box.moveCenter(ball_);
-    return box;
+    return boxAround(ball_, sizes_.ball);
 }
 
+/// A pocket is round, so its box keeps its size as the wheel turns.
 QRectF Wheel::pocketBox() const {
-    return QTransform::fromTranslate(sizes_.hub.x(), sizes_.hub.y())
-        .scale(1, sizes_.tilt)
-        .rotate(rotation_)
-        .mapRect(sizes_.pockets.at(place_));
+    const QRectF& pocket = sizes_.pockets.at(place_);
+    const QPointF turned =
+        QTransform().scale(1, sizes_.tilt).rotate(rotation_).map(pocket.center());
+    return boxAround(sizes_.hub + turned, {pocket.width(), pocket.height() * sizes_.tilt});
 }
 
 } // namespace tozaro::roulette

@@ -1,0 +1,129 @@
+#include "games/roulette/wheel_view.h"
+#include "roulette_table.h"
+
+#include <QLineF>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace tozaro::test {
+namespace {
+
+using roulette::Wheel;
+
+void advance(Wheel& wheel, int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        ASSERT_FALSE(wheel.wheelEnterFun());
+}
+
+double nextTurn(Wheel& wheel) {
+    const double before = wheel.rotation();
+    wheel.wheelEnterFun();
+    return std::remainder(wheel.rotation() - before, 360);
+}
+
+struct Drop {
+    int frames = 0;
+    /// How far the ball moved in the frame of the drop.
+    double step = 0;
+};
+
+Drop brakeOnto(Wheel wheel, int number) {
+    wheel.stopWheel(number);
+    for (int frames = 1;; ++frames) {
+        const QPointF before = wheel.ballBox().center();
+        if (wheel.wheelEnterFun() || frames > 1000)
+            return {frames, QLineF(before, wheel.ballBox().center()).length()};
+    }
+}
+
+/// The figure of the number ring that lies on the same spoke as the ball.
+QQuickItem* figureAtBall(RouletteTable& t) {
+    QQuickItem* layer = t["wheelAnim"].item();
+    const auto spokeOf = [layer](const QQuickItem* item) {
+        return QLineF(layer->boundingRect().center(),
+                      item->mapToItem(layer, item->boundingRect().center()));
+    };
+    const QLineF ball = spokeOf(t["ball_mc"].item());
+    for (QQuickItem* item : layer->childItems().first()->childItems()) {
+        const bool on_spoke = std::abs(std::remainder(ball.angleTo(spokeOf(item)), 360)) < 0.5;
+        if (item->property("text").isValid() && on_spoke)
+            return item;
+    }
+    return nullptr;
+}
+
+/// The paint of the pocket under the ball.
+QString colourAtBall(RouletteTable& t) {
+    t["ball_mc"].hide();
+    const QColor paint = t.window().grabWindow().pixelColor(t.bounds("ball_mc").center().toPoint());
+    return paint.red() > 100 ? "red" : paint.green() > 80 ? "green" : "black";
+}
+
+TEST(RouletteWheel, TheBallDropsSoonAndSmoothlyFromEveryAngleAndAfterAnyRun) {
+    RouletteTable t;
+    Wheel idle(roulette::measureWheel(t["mainWheel"]));
+    Drop worst;
+    // 240 idle frames are one turn; 36 frames of the run are more than a lap of the ball.
+    for (int idled = 0; idled < 240; ++idled, advance(idle, 1)) {
+        Wheel running = idle;
+        running.ballAnimation();
+        for (int run = 0; run < 100; ++run, advance(running, 1)) {
+            for (int number = run % 2; number < 38; number += 2) {
+                const Drop drop = brakeOnto(running, number);
+                worst = {std::max(worst.frames, drop.frames), std::max(worst.step, drop.step)};
+            }
+        }
+    }
+    // The ball is down on the pockets after 76 frames and meets its own within 24 more. It would
+    // take longer only if the two passed each other between frames.
+    EXPECT_LE(worst.frames, 100);
+    // No more than it moves in a frame on the outer track.
+    EXPECT_LE(worst.step, 0.21 * 210);
+}
+
+TEST(RouletteWheel, EverySpinRunsAtFullSpeedDropsOnceAndSlowsToTheIdleTurn) {
+    RouletteTable t;
+    Wheel wheel(roulette::measureWheel(t["mainWheel"]));
+    for (int spin = 0; spin < 2; ++spin) {
+        EXPECT_NEAR(nextTurn(wheel), 1.5, 1e-9);
+        wheel.ballAnimation();
+        EXPECT_NEAR(nextTurn(wheel), 1.5, 1e-9);
+        EXPECT_NEAR(nextTurn(wheel), 10, 1e-9);
+        advance(wheel, 499);
+        EXPECT_NEAR(wheel.ballBox().center().x(), 210 * std::cos(-0.21 * 500), 1e-6);
+        EXPECT_NEAR(wheel.ballBox().center().y(), 110 * std::sin(-0.21 * 500), 1e-6);
+
+        const int frames = brakeOnto(wheel, 12).frames;
+        wheel.stopWheel(12);
+        wheel.stopWheel(30);
+        advance(wheel, frames - 1);
+        EXPECT_TRUE(wheel.wheelEnterFun());
+        EXPECT_NEAR(nextTurn(wheel), 9.9, 1e-9);
+        wheel.stopWheel(12);
+        advance(wheel, 90);
+    }
+}
+
+TEST(RouletteWheel, TheBallRestsInThePocketThatIsPaintedWithTheResult) {
+    const QList<int> reds{1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+    RouletteTable t(10, {.casino = {.period = 31}});
+    for (int number = 0; number < 38; ++number) {
+        SCOPED_TRACE(number);
+        t.spinTo(number);
+        t.wait(4s);
+        const QString colour = number % 37 == 0 ? "green" : reds.contains(number) ? "red" : "black";
+        const QQuickItem* figure = figureAtBall(t);
+        ASSERT_TRUE(figure && t.shown("ball_mc"));
+        EXPECT_EQ(figure->property("text").toString(),
+                  number == 37 ? "00" : QString::number(number));
+        EXPECT_EQ(colourAtBall(t), colour);
+        EXPECT_THAT(t.speaker.played, testing::IsSupersetOf({"am_snd_" + QString::number(number),
+                                                             "am_snd_" + colour}));
+        EXPECT_TRUE(
+            t.bounds("bet_mc.pt" + QString::number(number)).contains(t["amr_win_tip"].position()));
+        t.speaker.played.clear();
+    }
+}
+
+} // namespace
+} // namespace tozaro::test
