@@ -10,12 +10,15 @@ Picture {
     property int labelSize: 19
     property int stakeSize: 16
     readonly property int look: modelData.frame
+    readonly property bool staked: modelData.stake > 0
 
     parent: modelData
     width: modelData.width
     height: modelData.height
+    // Spares the pointer a search through the texts.
+    enabled: false
     source: look === 1 ? "" : Theme.art(look === 3 ? "numbers/cell_winning"
-                                      : modelData.stake > 0 ? "numbers/cell_staked" : "numbers/cell_lit")
+                                      : staked ? "numbers/cell_staked" : "numbers/cell_lit")
 
     Label {
         objectName: "no_txt"

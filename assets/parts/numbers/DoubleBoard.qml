@@ -8,8 +8,8 @@ Plate {
 
     width: 812
     height: 576
-    tint: Theme.well
-    footTint: Theme.well
+    color: Theme.well
+    gradient: null
 
     HundredGrid {
         id: grid

@@ -14,8 +14,8 @@ Plate {
     y: Theme.playTop + 4
     width: 432
     height: 580
-    tint: Theme.well
-    footTint: Theme.well
+    color: Theme.well
+    gradient: null
 
     Caption {
         id: rowCaption

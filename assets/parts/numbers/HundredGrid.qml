@@ -15,6 +15,7 @@ Clip {
     property alias labelPrefix: block.labelPrefix
     property alias face: block.face
     property alias tint: block.color
+    property var selectorClips: []
 
     width: selectorSize + block.width
     height: selectorSize + block.height
@@ -28,11 +29,11 @@ Clip {
         rows: 10
     }
     Repeater {
+        id: selectors
+
         model: 20
 
         Clip {
-            id: selector
-
             required property int index
             readonly property bool isRow: index < 10
 
@@ -43,15 +44,25 @@ Clip {
             height: isRow ? block.cellHeight : grid.selectorSize
             frames: 2
             touchable: true
-
-            Picture {
-                x: Math.round((selector.width - width) / 2)
-                y: Math.round((selector.height - height) / 2)
-                width: grid.selectorSize - 2
-                height: width
-                rotation: selector.isRow ? 0 : 90
-                source: Theme.art(selector.frame === 2 ? "numbers/selector_lit" : "numbers/selector")
-            }
         }
     }
+    // Like the cells' faces, the selectors' pictures exist only while the grid shows.
+    Instantiator {
+        model: grid.visible ? grid.selectorClips : []
+
+        Picture {
+            required property int index
+            required property Clip modelData
+
+            parent: modelData
+            x: Math.round((modelData.width - width) / 2)
+            y: Math.round((modelData.height - height) / 2)
+            width: grid.selectorSize - 2
+            height: width
+            rotation: index < 10 ? 0 : 90
+            source: Theme.art(modelData.frame === 2 ? "numbers/selector_lit" : "numbers/selector")
+        }
+    }
+
+    Component.onCompleted: selectorClips = Array.from({ length: 20 }, (_, index) => selectors.itemAt(index))
 }
