@@ -14,14 +14,9 @@ Item {
 
     Item {
         objectName: "wheel"
-        // On whole pixels once it has slid in, and one picture while it slides.
+        // On whole pixels once it has slid in.
         x: -250.4
         y: 55.55
-        width: 500
-        height: 184
-        layer.enabled: true
-        layer.smooth: true
-        layer.textureSize: fan.sourceSize
 
         Picture {
             id: fan
