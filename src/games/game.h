@@ -7,7 +7,7 @@ namespace tozaro {
 
 /// What the nine game screens have in common: the furniture, the betting window, the draw cycle,
 /// the purchase and the info panel. A game adds its board, its wheel and how they are shown.
-class Game : public Screen, protected DrawSteps, protected PanelHost {
+class Game : public Screen, public PanelHost, protected DrawSteps {
 public:
     ~Game() override;
 
@@ -70,6 +70,7 @@ private:
     void prepareDraw() final;
     void takeResult(const Standing& standing, Money won, bool late) final;
 
+    InfoPanel& infoPanel() final { return panel_; }
     void showInLine(const QString& text) final { messages.showInLine(text); }
     void showInBanner(const QString& text) final { messages.showInBanner(text); }
     void emptyBanner() final { messages.emptyBanner(); }

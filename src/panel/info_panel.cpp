@@ -4,46 +4,59 @@ namespace tozaro {
 
 InfoPanel::InfoPanel(Root& root, const Object& screen, const GameDescriptor& game,
                      const PanelRow& row, PanelHost& host, PrintHooks& printer)
-    : sfs_global_(root.sfs_global), screen_(screen), game_(game), row_(row), host_(host),
-      printer_(printer) {}
+    : frame_(root.stage, screen, game.prefix + row.name, root.scheduler.dateTime().date()),
+      context_{root, root.sfs_global, game, row, host, printer, screen, frame_}, history_(context_),
+      details_(context_), results_(context_), report_(context_),
+      rules_pane_(frame_["info_rules"], root.stage, root.scheduler), actions_(context_, history_),
+      switches_(context_) {}
+
+InfoPanel* InfoPanel::shownOn(Root& root, int screen) {
+    return root.shownScreen() == screen ? &dynamic_cast<PanelHost&>(root.shown()).infoPanel()
+                                        : nullptr;
+}
 
 void InfoPanel::info_panel_setup_fn() {
-    screen_[game_.prefix + "_print_enable_btn"].setLit(sfs_global_.print_enabled);
-    screen_[game_.prefix + "_autoclaim_enable_btn"].setLit(sfs_global_.autoClaim_enabled);
+    for (const Tab tab : {Tab::history, Tab::unclaimed})
+        hooks_ +=
+            frame_.button(tab).on(Event::press, [this, tab] { display_info_gamehistory_fn(tab); });
+    hooks_ += frame_.button(Tab::rules).on(Event::press, [this] { display_info_rules_fn(); });
+    hooks_ += frame_["close_btn"].on(Event::press, [this] { hide_info_popup_fn(); });
 }
 
 void InfoPanel::hookBettingControls(Handles& hooks) {
-    const Object print = screen_[game_.prefix + "_print_enable_btn"];
-    hooks += print.on(Event::press, [this, print] {
-        sfs_global_.print_enabled = !sfs_global_.print_enabled;
-        print.setLit(sfs_global_.print_enabled);
-    });
-    const Object auto_claim = screen_[game_.prefix + "_autoclaim_enable_btn"];
-    hooks += auto_claim.on(Event::press, [this, auto_claim] {
-        sfs_global_.autoClaim_enabled = !sfs_global_.autoClaim_enabled;
-        auto_claim.setLit(sfs_global_.autoClaim_enabled);
-        host_.showAutoClaim(sfs_global_.autoClaim_enabled);
-    });
+    const Object info_btn = context_.onScreen("_info_btn");
+    hooks += info_btn.on(Event::press, [this] { display_info_gamehistory_fn(Tab::history); });
+    if (context_.row.lights_info_button) {
+        info_btn.setLit(true);
+        hooks += Handle([info_btn] { info_btn.setLit(false); });
+    }
+    actions_.hookBettingControls(hooks);
+    switches_.hookBettingControls(hooks);
 }
 
-void InfoPanel::hide() {}
+void InfoPanel::display_info_gamehistory_fn(Tab tab) {
+    details_.close_betdetails_window_fn();
+    actions_.unlockClaims();
+    history_.open(tab);
+}
 
-bool InfoPanel::printPurchase(const Record& reply) {
-    PurchasedTicket ticket{.game_code = game_.game_code,
-                           .coupon_code = reply["coupon_code"].text(),
-                           .draw_time = reply["draw_time"].text(),
-                           .ticket_time = reply["coupon_time"].text(),
-                           .amount = reply["total_bet"].money().value_or(0)};
-    const bool nested = !row_.stake_lists.isEmpty();
-    const std::optional<Record> holder = nested ? reply.record("coupon_details") : reply;
-    for (const QString& member : nested ? row_.stake_lists : QStringList{"coupon_details"}) {
-        const std::optional<Values> stakes = holder ? holder->list(member) : std::nullopt;
-        if (!stakes)
-            return false;
-        ticket.stakes.push_back(*stakes);
-    }
-    printer_.print_purchased_ticket_fn(ticket);
-    return true;
+void InfoPanel::display_info_rules_fn() {
+    frame_.setBusy(false);
+    frame_["info_rules.rules"].gotoAndStop(context_.row.rules_page);
+    context_.selectTab(Tab::rules);
+    rules_pane_.rewind();
+}
+
+void InfoPanel::hide_info_popup_fn() {
+    frame_.removeCalendars_fn();
+    clear_info_Page();
+    hide();
+}
+
+void InfoPanel::clear_info_Page() {
+    history_.clear();
+    results_.clear();
+    details_.clear();
 }
 
 } // namespace tozaro

@@ -4,10 +4,15 @@
 
 namespace tozaro {
 
+class InfoPanel;
+
 /// What the info panel needs of the game whose screen it is on.
 /// An outlet that the screen does not have takes no notice.
 class PanelHost {
 public:
+    /// How a reply finds the panel: it may have been asked for by that of an earlier visit.
+    virtual InfoPanel& infoPanel() = 0;
+
     /// The screen's message line.
     virtual void showInLine(const QString& text) = 0;
     /// The screen's banner, status bar or message clip.

@@ -22,6 +22,8 @@ class Clip : public QQuickItem {
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     /// It takes the pointer within its bounds, and hides from it what lies underneath.
     Q_PROPERTY(bool touchable MEMBER touchable_ NOTIFY shapeChanged)
+    /// A mouse shows the hand cursor over it.
+    Q_PROPERTY(bool handCursor MEMBER hand_cursor_ NOTIFY shapeChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
     Q_PROPERTY(bool hovered READ hovered NOTIFY hoveredChanged)
 
@@ -39,6 +41,7 @@ public:
     void stop();
 
     [[nodiscard]] bool touchable() const { return touchable_; }
+    [[nodiscard]] bool handCursor() const { return hand_cursor_; }
     [[nodiscard]] bool pressed() const { return pressed_; }
     [[nodiscard]] bool hovered() const { return hovered_; }
     void setPressed(bool pressed);
@@ -70,6 +73,7 @@ private:
     QStringList labels_;
     bool playing_ = false;
     bool touchable_ = false;
+    bool hand_cursor_ = false;
     bool pressed_ = false;
     bool hovered_ = false;
     Handle playback_;

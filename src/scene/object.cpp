@@ -84,6 +84,19 @@ bool Object::visible() const {
     return item_->isVisible();
 }
 
+void Object::placeIn(const Object& holder) const {
+    takeOut();
+    item_->setParentItem(holder.item_);
+}
+
+void Object::takeOut() const {
+    item_->setParentItem(nullptr);
+}
+
+Object Object::holder() const {
+    return {item_->parentItem(), *scheduler_};
+}
+
 Clip& Object::clip() const {
     auto* found = qobject_cast<Clip*>(item_);
     if (!found)

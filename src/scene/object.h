@@ -39,6 +39,13 @@ public:
     /// False also when something that holds it is hidden.
     [[nodiscard]] bool visible() const;
 
+    /// Makes this the topmost object inside `holder`.
+    void placeIn(const Object& holder) const;
+    /// Takes this off the stage until it is placed again.
+    void takeOut() const;
+    /// What this lies in; it tests false once this is taken out.
+    [[nodiscard]] Object holder() const;
+
     [[nodiscard]] int frame() const;
     [[nodiscard]] QString label() const;
     void gotoAndStop(int frame) const;

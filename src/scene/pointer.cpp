@@ -3,6 +3,7 @@
 #include "scene/clip.h"
 
 #include <QMouseEvent>
+#include <QQuickWindow>
 #include <QTouchEvent>
 
 #include <algorithm>
@@ -166,6 +167,8 @@ void Pointer::abandonPress() {
 void Pointer::hover(Clip* target) {
     if (hovered_ == target)
         return;
+    stage_.window()->setCursor(target && target->handCursor() ? Qt::PointingHandCursor
+                                                              : Qt::ArrowCursor);
     if (const QPointer<Clip> left = std::exchange(hovered_, target)) {
         left->setHovered(false);
         deliver(left, Event::out);

@@ -15,6 +15,10 @@ public:
 
     /// A list or an object gives a value that is present, but neither a text nor a number.
     Value operator[](const QString& member) const;
+    /// A JSON number: here a numeric text does not count.
+    [[nodiscard]] bool isNumber(const QString& member) const {
+        return members_.value(member).isDouble();
+    }
     /// Empty for a missing or null member; nothing when the member is something other than a list.
     [[nodiscard]] std::optional<Values> list(const QString& member) const;
     /// The objects of a list; as `list` otherwise.

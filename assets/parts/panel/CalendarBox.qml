@@ -1,0 +1,190 @@
+// The pop-up of a date picker: a month grid with Close and Apply.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tozaro
+import Tozaro.Scene
+
+Clip {
+    id: box
+
+    component Print: Label {
+        color: "black"
+        font.pixelSize: 11
+    }
+    component Control: Clip {
+        touchable: true
+        handCursor: true
+    }
+    component Arrow: Control {
+        id: arrow
+
+        property alias mirror: picture.mirror
+
+        width: 20
+        height: 20
+
+        Picture {
+            id: picture
+
+            width: 20
+            height: 20
+            opacity: arrow.pressed ? 0.5 : 1
+            source: Theme.art("panel/arrow")
+        }
+    }
+
+    objectName: "c_holder"
+    width: 170
+    height: 215
+    scale: 1.2
+    transformOrigin: Item.TopLeft
+    touchable: true
+
+    // A soft shadow, 3 pixels to the lower right, from layers that add up to an opacity of 0.3.
+    Repeater {
+        model: 4
+
+        Rectangle {
+            required property int index
+            readonly property int spread: 3 - 2 * index
+
+            x: 2.1 - spread
+            y: x
+            width: box.width + 2 * spread
+            height: box.height + 2 * spread
+            radius: 4
+            color: "#16000000"
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "#dbe5f3"
+        border.color: "#8295aa"
+    }
+    Item {
+        objectName: "calendar1"
+        x: 7
+        y: 7
+
+        Rectangle {
+            y: 38
+            width: 149
+            height: 129
+            border.color: "#808080"
+        }
+        Item {
+            objectName: "header"
+            width: 154
+            height: 38
+
+            Print {
+                objectName: "t"
+                width: 147
+                height: 18
+                font.bold: true
+            }
+            Item {
+                objectName: "w"
+                x: 2
+                y: 20
+
+                Repeater {
+                    model: 7
+
+                    Print {
+                        required property int index
+
+                        x: 21 * index
+                        width: 20
+                        height: 18
+                        font.pixelSize: 10
+                        text: "SMTWTFS"[index]
+                    }
+                }
+            }
+            Arrow {
+                objectName: "next"
+                x: 128
+            }
+            Arrow {
+                objectName: "prev"
+                mirror: true
+            }
+        }
+        Repeater {
+            model: 42
+
+            Control {
+                id: cell
+
+                required property int index
+                property int day
+                property bool today
+                property bool hitted
+                property bool range
+
+                objectName: "cell_" + index
+                x: 2 + 21 * (index % 7)
+                y: 40 + 21 * Math.floor(index / 7)
+                width: 20
+                height: 20
+                enabled: day > 0
+
+                Rectangle {
+                    width: 20
+                    height: 20
+                    color: cell.hitted || (cell.hovered && cell.day > 0) ? "#ffa500" : cell.range ? "#fdecd1" : "white"
+                    border.color: "#ff0000"
+                    border.width: cell.today ? 1 : 0
+                }
+                Print {
+                    width: 20
+                    height: 20
+                    text: cell.day > 0 ? cell.day : ""
+                }
+            }
+        }
+    }
+    Control {
+        id: close
+
+        objectName: "close"
+        x: 20
+        y: 184
+        width: closeLabel.width
+        height: 23
+
+        Print {
+            id: closeLabel
+
+            height: 23
+            leftPadding: 2
+            rightPadding: 2
+            color: "#1f5699"
+            font.bold: true
+            font.underline: close.pressed
+            text: "Close"
+        }
+    }
+    Control {
+        id: apply
+
+        objectName: "apply"
+        x: close.x + close.width + 17
+        y: 184
+        width: 80
+        height: 23
+
+        Rectangle {
+            anchors.fill: parent
+            color: apply.pressed ? "#dcdcdc" : "#f3f3f3"
+            border.color: "#9fa3a5"
+        }
+        Print {
+            anchors.fill: parent
+            color: "#1f5699"
+            font.bold: true
+            text: "Apply"
+        }
+    }
+}

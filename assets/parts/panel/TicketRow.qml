@@ -1,0 +1,152 @@
+// One ticket of the history list. Its `base` shows frame 2 while it is the selected one.
+import QtQuick
+import Tozaro
+import Tozaro.Scene
+
+TableRow {
+    id: row
+
+    readonly property var widths: table.columnWidths
+    readonly property var statusColors: new Map([["PENDING", "#0066ff"], ["NO WIN", "#ffcc66"],
+                                                 ["DONE", "#00cc00"], ["CANCELLED", "#ff0000"]])
+
+    component Stamp: Column {
+        id: stamp
+
+        property alias date: date.text
+        property alias time: time.text
+        property string stem
+
+        topPadding: 5
+
+        TableCell {
+            id: time
+
+            objectName: stamp.stem + "_time"
+            width: stamp.width
+            height: 21
+            font.pixelSize: 17
+        }
+        TableCell {
+            id: date
+
+            objectName: stamp.stem + "_date"
+            width: stamp.width
+            height: 18
+            color: Theme.muted
+            font.pixelSize: 14
+        }
+    }
+
+    objectName: "item_info_history"
+
+    Clip {
+        id: base
+
+        objectName: "base"
+        frames: 2
+        frame: row.table.selected === row.place ? 2 : 1
+
+        Rectangle {
+            width: row.width
+            height: row.height
+            visible: base.frame === 2
+            radius: 4
+            color: "#47340f"
+            border.color: Theme.gold
+            border.width: 2
+
+            Rectangle {
+                width: 7
+                height: row.height
+                radius: 3
+                color: Theme.goldLight
+            }
+        }
+    }
+    Row {
+        TableCell {
+            objectName: "txt_ticket_id"
+            width: row.widths[0]
+            leftPadding: 12
+            font.bold: true
+            text: row.entry.ticket_id ?? ""
+        }
+        TableCell {
+            objectName: "txt_game_id"
+            width: row.widths[1]
+            color: Theme.muted
+            text: row.entry.game_id ?? ""
+        }
+        TableCell {
+            objectName: "txt_start_point"
+            width: row.widths[2]
+            text: row.entry.start_point ?? ""
+        }
+        TableCell {
+            objectName: "txt_played"
+            width: row.widths[3]
+            font.bold: true
+            text: row.entry.played ?? ""
+        }
+        TableCell {
+            objectName: "txt_won"
+            width: row.widths[4]
+            color: Number(text) > 0 ? Theme.gold : Theme.muted
+            font.bold: Number(text) > 0
+            text: row.entry.won ?? ""
+        }
+        TableCell {
+            objectName: "txt_end"
+            width: row.widths[5]
+            text: row.entry.end ?? ""
+        }
+        TableCell {
+            objectName: "txt_end_point"
+            width: row.widths[6]
+            text: row.entry.end_point ?? ""
+        }
+        TableCell {
+            id: status
+
+            objectName: "txt_status"
+            width: row.widths[7]
+            leftPadding: 12
+            rightPadding: 12
+            color: row.statusColors.get(text) ?? Theme.ivory
+            font.bold: true
+            text: row.entry.status ?? ""
+
+            Well {
+                x: 4
+                y: 10
+                z: -1
+                width: status.width - 8
+                height: 30
+                radius: 15
+                visible: status.text !== ""
+                color: "black"
+                border.color: status.color
+            }
+        }
+        TableCell {
+            objectName: "txt_result"
+            width: row.widths[8]
+            color: Theme.goldLight
+            font.bold: true
+            text: row.entry.result ?? ""
+        }
+        Stamp {
+            width: row.widths[9]
+            stem: "txt_draw"
+            date: row.entry.draw_date ?? ""
+            time: row.entry.draw_time ?? ""
+        }
+        Stamp {
+            width: row.widths[10]
+            stem: "txt_ticket"
+            date: row.entry.ticket_date ?? ""
+            time: row.entry.ticket_time ?? ""
+        }
+    }
+}

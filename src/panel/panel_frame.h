@@ -1,0 +1,34 @@
+#pragma once
+
+#include "panel/date_entry.h"
+
+namespace tozaro {
+
+enum class Tab { result, history, rules, report, unclaimed };
+
+/// The panel's objects, and what its views share: tabs, busy indicator and date pickers.
+class PanelFrame {
+public:
+    /// Lays a hidden panel over the game's `screen`, with `today` in all its date fields.
+    PanelFrame(Stage& stage, const Object& screen, const QString& name, QDate today);
+
+    Object operator[](const QString& path) const { return scenery_.root()[path]; }
+    void setVisible(bool visible) const { scenery_.root().setVisible(visible); }
+
+    [[nodiscard]] Object button(Tab tab) const;
+    [[nodiscard]] bool isActive(Tab tab) const;
+    /// Shows the tab's view alone, with no picker open.
+    void select(Tab tab);
+    void removeCalendars_fn();
+    void setBusy(bool busy) const;
+
+private:
+    Scenery scenery_;
+
+public:
+    DateEntry result_day;
+    DateSpan history_days;
+    DateSpan report_days;
+};
+
+} // namespace tozaro

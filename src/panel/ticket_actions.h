@@ -1,0 +1,63 @@
+#pragma once
+
+#include "panel/history_view.h"
+
+namespace tozaro {
+
+/// Claim, claim all, cancel and reprint. The server acts on them whether or not the player stays,
+/// so their replies go to whichever panel the game's screen has by then.
+class TicketActions {
+public:
+    TicketActions(const PanelContext& panel, HistoryView& history);
+
+    /// Those that move money work only while betting is open.
+    void hookBettingControls(Handles& hooks);
+    /// Frees CLAIM and ALL CLAIM, even while a claim is out.
+    void unlockClaims() { claims_locked_ = false; }
+    /// Hands an accepted purchase to the print hook. False when its stakes cannot be read.
+    [[nodiscard]] bool printPurchase(const Record& reply) const;
+
+private:
+    struct Operation {
+        QString address;
+        QString trace_label;
+        /// False when the reply cannot be applied, which closes the game.
+        bool (TicketActions::*completed)(const Reply&);
+        void (TicketActions::*failed)(Failure);
+    };
+
+    void send(const Operation& operation, const Form& form) const;
+    [[nodiscard]] Form formFor(const QString& coupon_code) const;
+    /// Empties the message line, and passes the selected ticket's code, if any, to `action`.
+    void actOnSelected(void (TicketActions::*action)(const QString&));
+    void tell(const QString& text, Outlets outlets) const;
+    /// Shows an accepted action's text and balance, and asks for the history again.
+    [[nodiscard]] bool settle(const Reply& reply, const QString& text, Outlets outlets);
+
+    void main_winclaim_fn();
+    void claim_fn(const QString& coupon_code);
+    void claimAll_fn();
+    bool completed_take_fn(const Reply& reply);
+    bool completed_claimAll_fn(const Reply& reply);
+    bool applyClaim(const Reply& reply, Outlets accepted, Outlets refused);
+    void ioerror_take_fn(Failure failure);
+
+    void cancel_ticket_fn(const QString& coupon_code);
+    bool completed_cancelBet_fn(const Reply& reply);
+    void ioerror_cancelBet_fn(Failure failure);
+
+    void reprint_fn(const QString& coupon_code);
+    bool completed_reprint_fn(const Reply& reply);
+    void ioerror_reprint_fn(Failure failure);
+    /// The purchase and the reprint reply name the same three things differently.
+    [[nodiscard]] bool printTicket(const Record& reply, const char* draw_time,
+                                   const char* ticket_time, const char* amount) const;
+
+    const PanelContext& panel_;
+    HistoryView& history_;
+    bool claims_locked_ = false;
+    bool reprint_out_ = false;
+    Handle reprint_hook_;
+};
+
+} // namespace tozaro
