@@ -26,10 +26,6 @@ void InfoPanel::info_panel_setup_fn() {
 void InfoPanel::hookBettingControls(Handles& hooks) {
     const Object info_btn = context_.onScreen("_info_btn");
     hooks += info_btn.on(Event::press, [this] { display_info_gamehistory_fn(Tab::history); });
-    if (context_.row.lights_info_button) {
-        info_btn.setLit(true);
-        hooks += Handle([info_btn] { info_btn.setLit(false); });
-    }
     actions_.hookBettingControls(hooks);
     switches_.hookBettingControls(hooks);
 }

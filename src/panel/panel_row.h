@@ -76,8 +76,6 @@ struct PanelRow {
     QString print_label;
     /// Empty: the report is printed under `print_label` too.
     QString report_label;
-    /// The info button shows whether betting is open.
-    bool lights_info_button = true;
     /// Opening a history tab leaves the dates as they are.
     bool keeps_history_dates = false;
     Notation notation;

@@ -116,7 +116,7 @@ Item {
                         Rectangle {
                             y: line.height - height
                             width: line.width
-                            height: [0, 6, 7].includes(line.index) ? 2 : 1
+                            height: line.index === 0 || line.index >= 6 ? 2 : 1
                             color: height === 2 ? Theme.goldDark : "#408f6a22"
                         }
                     }

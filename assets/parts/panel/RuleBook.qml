@@ -75,7 +75,7 @@ QtObject {
         const picks = count > 16 ? " A random pick clears the board and stakes cards chosen for you." : "";
         return {
             title: title,
-            chips: [1, 2, 5, 10, 50, 100, 500].filter(value => value >= leastChip),
+            chips: leastChip === 1 ? [1, 2, 5, 10, 50, 100, 500] : [2, 5, 10, 50, 100, 500],
             facts: [["Cards", `${count}`], ["Least on a card", `${leastChip}`], ["Most on a card", "5000"],
                     ["Most on a ticket", "1000000"], closing(10)],
             sections: [

@@ -1,13 +1,13 @@
 #include "games/numbers/grid_rows.h"
 
+#include "games/numbers/panel_rows.h"
+
 namespace tozaro {
 namespace {
 
 GridRow commonRow(const std::vector<CellKind>& cells) {
     GridRow row;
     row.cells = cells;
-    for (const CellKind& kind : cells)
-        row.panel.stake_lists += kind.field;
     row.furniture.plain_total = true;
     row.chips.dark_when_closed = true;
     row.cycle.closes_at = 11;
@@ -45,6 +45,7 @@ GridRow makeDoubleRow() {
     row.purchase.minimum = 2;
     row.purchase.minimum_text = "MINIMUM BET IS 2";
     row.purchase.accepted_text = "BET ACCEPTED WITH ID:";
+    row.panel = doublePanelRow(row.cells);
 
     row.selector_prefix = "double";
     row.hold_period = 100ms;
@@ -93,6 +94,7 @@ GridRow makeTripleRow() {
     row.chips.chips = chipsByValue("tripple_fun_coin_", {1, 2, 5, 10, 20, 50, 100, 500});
     row.cycle.sync_closes_from = 10;
     row.purchase.reopens_from = 12;
+    row.panel = triplePanelRow(row.cells);
 
     row.selector_prefix = "tripple";
     row.hold_period = 80ms;

@@ -1,3 +1,4 @@
+#include "games/numbers/panel_rows.h"
 #include "games/numbers/single_game.h"
 
 namespace tozaro {
@@ -21,6 +22,7 @@ const GameRow& singleRow() {
         .no_more_text = "No more play",
         .refund_at_close = true,
         .purchase = {.accepted_text = "BET ACCEPTED WITH ID : "},
+        .panel = singlePanelRow(),
     };
     return row;
 }
