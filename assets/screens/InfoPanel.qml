@@ -95,7 +95,7 @@ Clip {
         visible: false
 
         WhileShown {
-            sourceComponent: Spinner {
+            Spinner {
                 width: loader.width
                 height: loader.height
                 step: loader.frame

@@ -7,15 +7,22 @@ namespace tozaro::test {
 
 const std::vector<GameFacts>& everyGame() {
     static const std::vector<GameFacts> games{
-{"G-1", "mono", "mono_info_page", "Dodeve Duvura", "mono_bet7", 7, "mono_bet_btn", "mono_balance_txt", "mono_msg.txt_msg"},
-{"G-5", "card12", "card12_info_page", "12 Cards", "heart_13", 8, "card12_bet_btn"},
-{"G-6", "card16", "card16_info_page", "16 Cards", "heart_13", 8, "card16_bet_btn"},
-{"G-3", "double", "double_info_page", "Ziviza Veduve", "Asingle_7", 47, "double_buy_btn", "double_balance_txt", "status_bar_mc.txt"},
-{"G-4", "triple", "triple_info_page", "Durizi Duruza", "single_7", 547, "triple_buy_btn", "tripple_balance_txt", "tpl_msgMc.txt"},
-{"G-7", "card52", "card52_info_page", "52 Cards", "bet7", 7, "card52_bet_btn", "balance_txt", "card52_msg.txt_msg"},
-{"G-17", "card20", "card20_info_page", "20 Cards", "bet7", 7, "card20_bet_btn", "balance_txt", "card20_msg.txt_msg"},
-{"G-12", "amr", "amr_info_panel", "American Roulette", "pt7", 7, "amr_bet_btn", "balance_txt", "msg_mc.info_txt"},
-{"G-18", "card24", "card24_info_panel", "24 Cards", "bet7", 7, "card24_bet_btn", "balance_txt", "card24_msg.txt_msg"},
+        {"G-1", "mono", "mono_info_page", "Dodeve Duvura", "mono_bet7", 7, "mono_bet_btn",
+         "mono_balance_txt", "mono_msg.txt_msg"},
+        {"G-5", "card12", "card12_info_page", "12 Cards", "heart_13", 8, "card12_bet_btn"},
+        {"G-6", "card16", "card16_info_page", "16 Cards", "heart_13", 8, "card16_bet_btn"},
+        {"G-3", "double", "double_info_page", "Ziviza Veduve", "Asingle_7", 47, "double_buy_btn",
+         "double_balance_txt", "status_bar_mc.txt"},
+        {"G-4", "triple", "triple_info_page", "Durizi Duruza", "single_7", 547, "triple_buy_btn",
+         "tripple_balance_txt", "tpl_msgMc.txt"},
+        {"G-7", "card52", "card52_info_page", "52 Cards", "bet7", 7, "card52_bet_btn",
+         "balance_txt", "card52_msg.txt_msg"},
+        {"G-17", "card20", "card20_info_page", "20 Cards", "bet7", 7, "card20_bet_btn",
+         "balance_txt", "card20_msg.txt_msg"},
+        {"G-12", "amr", "amr_info_panel", "American Roulette", "bet_mc.pt7", 7, "amr_bet_btn",
+         "balance_txt", "msg_mc.info_txt"},
+        {"G-18", "card24", "card24_info_panel", "24 Cards", "bet7", 7, "card24_bet_btn",
+         "balance_txt", "card24_msg.txt_msg"},
     };
     return games;
 }
@@ -95,7 +102,8 @@ QStringList PanelRig::lines(const QString& view, const QStringList& fields) {
 }
 
 void PanelRig::select(int row) {
-    t.tapAt(rows("info_gamehistory").at(row)["txt_ticket_id"].boundsIn(t.root().stage.root()).center());
+    t.tapAt(
+        rows("info_gamehistory").at(row)["txt_ticket_id"].boundsIn(t.root().stage.root()).center());
 }
 
 void PanelRig::scrollToEnd(const QString& view) {

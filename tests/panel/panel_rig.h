@@ -56,7 +56,9 @@ public:
     QStringList lines(const QString& view, const QStringList& fields);
     QStringList tickets(const QStringList& fields) { return lines("info_gamehistory", fields); }
     QStringList results() { return lines("info_result", {"draw_result"}); }
-    QStringList details() { return lines("betdetails_window", {"txt_bet_position", "txt_play", "txt_won"}); }
+    QStringList details() {
+        return lines("betdetails_window", {"txt_bet_position", "txt_play", "txt_won"});
+    }
     void select(int row);
     /// Drags a list's scroll bar from its top to beyond its foot.
     void scrollToEnd(const QString& view);

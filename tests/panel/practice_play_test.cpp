@@ -69,12 +69,14 @@ TEST_P(PanelOfEachGame, ClaimsAndCancelsLeaveTheServersBalanceLessTheBoard) {
     EXPECT_EQ(p["datas.txt_end"].text().toDouble(), 3 * on_board - 3 * win);
     p.tap("btn_print");
     ASSERT_EQ(t.printer.reports.size(), 1);
-    EXPECT_EQ(t.printer.reports[0].game_label, p.game.prefix == "double" ? "Ziviza veduve" : p.game.label);
+    EXPECT_EQ(t.printer.reports[0].game_label,
+              p.game.prefix == "double" ? "Ziviza veduve" : p.game.label);
 }
 
 TEST_P(PanelOfEachGame, ShowsItsOwnRules) {
-    const QMap<QString, int> pages{{"mono", 2},   {"card12", 4},  {"card16", 5}, {"double", 3}, {"triple", 1},
-                                   {"card52", 7}, {"card20", 12}, {"amr", 9},    {"card24", 13}};
+    const QMap<QString, int> pages{{"mono", 2},    {"card12", 4}, {"card16", 5},
+                                   {"double", 3},  {"triple", 1}, {"card52", 7},
+                                   {"card20", 12}, {"amr", 9},    {"card24", 13}};
     p.open();
     p.tap("rules_btn");
     EXPECT_EQ(p["info_rules.rules"].frame(), pages[p.game.prefix]);
@@ -93,7 +95,8 @@ TEST(PanelInPlay, TurnsToTheSecondPageOfSixtyTickets) {
     p.open();
     EXPECT_FALSE(p["btn_prev"].lit());
     p.scrollToEnd("info_gamehistory");
-    p.t.tapAt(p.t.bounds(p.game.panel + ".info_gamehistory.scrlpane").bottomLeft() + QPointF(80, -20));
+    p.t.tapAt(p.t.bounds(p.game.panel + ".info_gamehistory.scrlpane").bottomLeft() +
+              QPointF(80, -20));
     EXPECT_EQ(p.t.root().sfs_global.selected_Coupon.value().Id, codes[49]);
 
     p.tap("btn_next");
@@ -159,7 +162,8 @@ TEST(PanelInPlay, DrawsEveryTab) {
     PanelRig p("double", {.casino = {.player = "a_name_of_24_characters_", .balance = 9999999.99}});
     p.buy();
     p.t.tap("double_autoclaim_enable_btn");
-    for (const char* spot : {"Bsingle_4", "Bsingle_1", "Asingle_2", "point_47", "point_3", "point_80"})
+    for (const char* spot :
+         {"Bsingle_4", "Bsingle_1", "Asingle_2", "point_47", "point_3", "point_80"})
         p.t.tap(spot);
     p.buy();
     p.t.tap("point_12");

@@ -13,7 +13,7 @@ Clip {
     touchable: true
 
     WhileShown {
-        sourceComponent: Plate {
+        Plate {
             width: window.width
             height: window.height
             radius: 14

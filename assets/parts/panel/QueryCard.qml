@@ -10,9 +10,9 @@ WhileShown {
     property string note
     property color accent
 
-    width: 400
-    height: 496
-    sourceComponent: OrnatePlate {
+    OrnatePlate {
+        width: 400
+        height: 496
         title: card.title
         tint: Qt.darker(card.accent, 2)
 

@@ -84,8 +84,9 @@ Item {
         height: view.height
 
         WhileShown {
-            anchors.fill: parent
-            sourceComponent: OrnatePlate {
+            OrnatePlate {
+                width: sheet.width
+                height: sheet.height
                 tint: "#fffaf0"
                 footTint: "#eadcba"
                 trimColor: "#c79a35"

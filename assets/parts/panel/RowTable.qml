@@ -18,13 +18,13 @@ Well {
     readonly property alias count: list.count
     readonly property alias selected: list.selected
     readonly property real rowWidth: pane.viewWidth
-    readonly property int slotCount: Math.ceil(pane.height / pitch) + 1
+    readonly property int slotCount: Math.ceil(Math.max(0, pane.height) / pitch) + 1
     readonly property int firstInView: Math.max(0, Math.floor(pane.contentY / pitch))
 
     border.color: Theme.goldDark
 
     WhileShown {
-        sourceComponent: Rectangle {
+        Rectangle {
             x: 1
             y: 1
             width: table.width - 2

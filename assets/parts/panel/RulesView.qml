@@ -8,11 +8,19 @@ Item {
     id: view
 
     property color accent
+    readonly property var page: book.pages[rules.frame]
 
-    WhileShown {
+    RuleBook {
         id: book
-
-        sourceComponent: RuleBook {}
+    }
+    WhileShown {
+        RuleSummary {
+            height: view.height
+            tint: Qt.darker(view.accent, 2)
+            title: view.page.title
+            chips: view.page.chips
+            facts: view.page.facts
+        }
     }
     Well {
         x: 412
@@ -30,33 +38,18 @@ Item {
             Clip {
                 id: rules
 
-                readonly property var page: (book.item as RuleBook)?.pages[frame]
-
                 objectName: "rules"
                 width: pane.viewWidth
-                height: sections.height
+                height: childrenRect.height
                 frames: 13
 
-                Loader {
-                    id: sections
-
-                    active: rules.page !== undefined
-                    sourceComponent: RuleSections {
+                WhileShown {
+                    RuleSections {
                         width: rules.width
-                        sections: rules.page?.sections ?? []
+                        sections: view.page.sections
                     }
                 }
             }
-        }
-    }
-    Loader {
-        active: rules.page !== undefined
-        sourceComponent: RuleSummary {
-            height: view.height
-            tint: Qt.darker(view.accent, 2)
-            title: rules.page?.title ?? ""
-            chips: rules.page?.chips ?? []
-            facts: rules.page?.facts ?? []
         }
     }
 }

@@ -1,7 +1,7 @@
 // Art that holds nothing the code asks for, and so exists only while it can be seen.
-// Use: WhileShown { sourceComponent: Picture { ... } }.
+// Use: WhileShown { Picture { ... } }. It is no Loader, since Qt 6.4's refuses bound components.
 import QtQuick
 
-Loader {
-    active: visible
+Repeater {
+    model: visible ? 1 : 0
 }

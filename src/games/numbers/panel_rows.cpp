@@ -8,11 +8,14 @@ int countOf(int digits) {
 }
 
 /// Stakes on `digits` digits of the result, after its last `dropped` digits are taken off.
-StakeBlock digitBlock(const QString& label, const QString& win_member, int digits, int dropped = 0) {
-    return {.positions = countOf(digits),
-            .nameOf = [=](int position) { return label + " : " + padded(position, digits); },
-            .wins = [=](int position, int drawn) { return position == drawn / countOf(dropped) % countOf(digits); },
-            .win_member = win_member};
+StakeBlock digitBlock(const QString& label, const QString& win_member, int digits,
+                      int dropped = 0) {
+    return {
+        .positions = countOf(digits),
+        .nameOf = [=](int position) { return label + " : " + padded(position, digits); },
+        .wins = [=](int position,
+                    int drawn) { return position == drawn / countOf(dropped) % countOf(digits); },
+        .win_member = win_member};
 }
 
 PanelRow commonRow(int digits, const std::vector<CellKind>& cells = {}) {

@@ -1,6 +1,7 @@
 #include "games/roulette/roulette_row.h"
 
 #include "games/roulette/layout.h"
+#include "games/roulette/panel_row.h"
 
 namespace tozaro::roulette {
 namespace {
@@ -46,6 +47,7 @@ const GameRow& rouletteRow() {
         .refund_at_close = true,
         .purchase = {.minimum_text = "Bet must be 1 or more",
                      .accepted_text = "Bet Accepted with id: "},
+        .panel = panelRow(),
     };
     return row;
 }
