@@ -21,6 +21,10 @@ struct GameFacts {
     QString banner_txt;
 };
 
+inline void PrintTo(const GameFacts& game, std::ostream* out) {
+    *out << game.prefix.toStdString();
+}
+
 const std::vector<GameFacts>& everyGame();
 const GameFacts& factsOf(const QString& prefix);
 

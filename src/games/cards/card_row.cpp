@@ -1,5 +1,7 @@
 #include "games/cards/card_row.h"
 
+#include "games/cards/panel_row.h"
+
 namespace tozaro::cards {
 namespace {
 
@@ -39,18 +41,25 @@ CardRow gridGame(GameDescriptor descriptor, Deck deck) {
 }
 
 CardRow twelveCards() {
-    return lineGame({"G-5", 4, "card12", "Zeriv Izezu", "twelveCard_btn"},
-                    Deck::inLines({"11", "12", "13"},
-                                  {120, -150, -60, 30, -120, -30, 60, 150, 0, 90, 180, -90},
-                                  "club_13"));
+    CardRow row = lineGame({"G-5", 4, "card12", "Zeriv Izezu", "twelveCard_btn"},
+                           Deck::inLines({"11", "12", "13"},
+                                         {120, -150, -60, 30, -120, -30, 60, 150, 0, 90, 180, -90},
+                                         "club_13"));
+    row.panel = panelRow(row.deck, 4);
+    row.panel.traces.cancel = "cancel completed ";
+    row.panel.traces.report = "accounts.........";
+    return row;
 }
 
 CardRow sixteenCards() {
-    return lineGame({"G-6", 5, "card16", "16 Cards", "sixteenCard_btn"},
-                    Deck::inLines({"11", "12", "13", "14"},
-                                  {135, -135, -45, 45, 67.5, -22.5, -112.5, 157.5, 0, -90, 180, 90,
-                                   -157.5, 112.5, 22.5, -67.5},
-                                  "club_13"));
+    CardRow row = lineGame({"G-6", 5, "card16", "16 Cards", "sixteenCard_btn"},
+                           Deck::inLines({"11", "12", "13", "14"},
+                                         {135, -135, -45, 45, 67.5, -22.5, -112.5, 157.5, 0, -90,
+                                          180, 90, -157.5, 112.5, 22.5, -67.5},
+                                         "club_13"));
+    row.panel = panelRow(row.deck, 5);
+    row.panel.traces.report_failure = "account report ... io error ";
+    return row;
 }
 
 CardRow fiftyTwoCards() {
@@ -65,6 +74,7 @@ CardRow fiftyTwoCards() {
     row.rank_frames = RankFrames::number;
     row.win_text.zeroed_after_display = true;
     row.banner_tells_win = true;
+    row.panel = panelRow(row.deck, 7);
     return row;
 }
 
@@ -76,6 +86,7 @@ CardRow twentyCards() {
     row.countdown = Countdown::minutes;
     row.win_text.zeroed_after_display = true;
     row.keeps_plain_bonus = true;
+    row.panel = panelRow(row.deck, 12);
     return row;
 }
 
@@ -90,6 +101,9 @@ CardRow twentyFourCards() {
     row.keeps_plain_bonus = true;
     row.has_win_ground = false;
     row.has_clock = true;
+    row.panel = panelRow(row.deck, 13);
+    row.panel.name = "_info_panel";
+    row.panel.claim.refused = Outlets::both;
     return row;
 }
 
