@@ -30,8 +30,10 @@ public:
         now_ = end;
     }
 
-    /// Moves on to the next moment at which something is due.
-    void advanceToAlarm() { advance(std::max(deadline_.value_or(now_ + 1s), now_) - now_); }
+    /// Moves on to the next moment at which something is due, but not beyond `latest`.
+    void advanceToAlarm(Duration latest) {
+        advance(std::clamp(deadline_.value_or(latest), now_, latest) - now_);
+    }
 
 private:
     QDateTime start_;

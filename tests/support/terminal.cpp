@@ -146,7 +146,7 @@ void Terminal::waitFrames(int frames) {
         bool came = false;
         const Handle watch = scheduler.eachFrame([&came] { came = true; });
         while (!came)
-            clock.advanceToAlarm();
+            clock.advanceToAlarm(clock.now() + one_frame);
     }
     wait(0s);
 }
@@ -155,7 +155,7 @@ void Terminal::waitUntilLeft(int seconds) {
     const auto isThere = [this, seconds] { return root_->sfs_global.time_remaining == seconds; };
     const Duration limit = clock.now() + 2 * std::chrono::seconds(options_.period) + 600s;
     while (!isThere() && screen() > lobby_screen && clock.now() < limit)
-        clock.advanceToAlarm();
+        clock.advanceToAlarm(limit);
     wait(0s);
     EXPECT_TRUE(isThere()) << "the countdown never showed " << seconds;
 }

@@ -1,0 +1,203 @@
+#include "games/every_game.h"
+
+namespace tozaro::test {
+namespace {
+
+using DrawCycleOf = EveryGame;
+INSTANTIATE_TEST_SUITE_P(Each, DrawCycleOf, testing::ValuesIn(knownGames()), nameOf);
+
+const Script on_hold{.body = R"({"success":"OnHold"})"};
+
+TEST_P(DrawCycleOf, TheSecondOfEntryDecidesBettingAndTheFetch) {
+    const struct {
+        int left;
+        bool open;
+        int fetches;
+    } cases[] = {{11, true, 0}, {10, false, 0}, {6, false, 0}, {5, false, 1}};
+    for (const auto& [left, open, fetches] : cases) {
+        SCOPED_TRACE(left);
+        t.server.sent.clear();
+        enter(left);
+        EXPECT_EQ(takesChips(), open);
+        EXPECT_EQ(t.server.count("room_win"), fetches);
+        t.wait(1s);
+        EXPECT_FALSE(takesChips());
+        t.waitUntilLeft(1);
+        EXPECT_EQ(t.server.count("room_win"), 1);
+        t.tap(game.close_btn);
+    }
+}
+
+TEST_P(DrawCycleOf, AnEntryWithNoTimeLeftGoesStraightToTheDraw) {
+    t.server.script("game_start", {.patch = {{"game_counter", period + 0.5}}});
+    enter(1);
+    EXPECT_EQ(t.server.count("room_win"), 1);
+    t.wait(20s);
+    EXPECT_TRUE(takesChips());
+}
+
+TEST_P(DrawCycleOf, BettingClosesAtItsSecondAndTakesTheRemoveToggleWithIt) {
+    enter(20);
+    stake(2);
+    t.tap("remove_btn");
+    stake();
+    EXPECT_LT(total(), 2 * game.chip);
+    EXPECT_EQ(balance() + total(), 10000);
+    t.waitUntilLeft(game.closes_at + 1);
+    EXPECT_EQ(t.frame("remove_btn"), 2);
+    t.waitUntilLeft(game.closes_at);
+    EXPECT_EQ(t.frame("remove_btn"), 1);
+    EXPECT_FALSE(takesChips());
+    EXPECT_EQ(t.speaker.count(isOneOf({"G-3", "G-4"}) ? "no_more_sound" : "sfx_nomoregames"), 1);
+}
+
+TEST_P(DrawCycleOf, StakesThatWereNeverBoughtCostNothing) {
+    enter(20);
+    stake(2);
+    t.waitUntilLeft(5);
+    EXPECT_EQ(total(), isOneOf({"G-1", "G-3", "G-4", "G-18"}) ? 2 * game.chip : 0);
+    waitForBetting();
+    EXPECT_EQ(t.server.count("room_lot"), 0);
+    EXPECT_EQ(total(), 0);
+    EXPECT_EQ(balance(), 10000);
+
+    stake(2);
+    t.waitUntilLeft(3);
+    t.server.script("player_details", {.delay = 1s});
+    t.tap(game.close_btn);
+    EXPECT_EQ(t.text("player_credit_txt"), "10000.00");
+}
+
+TEST_P(DrawCycleOf, TheSyncRestartsOrClosesByTheServersLead) {
+    const int at = syncSecond();
+    const int tolerated = isOneOf({"G-4"}) ? 9 : 10;
+    const struct {
+        Script script;
+        std::optional<int> seconds_to_fetch;
+    } cases[] = {
+        {syncSaying(at - 3), at - 8},
+        {syncSaying(at + tolerated), at - 5},
+        {syncSaying(at + tolerated + 1), {}},
+        {{.drop = {"game_counter"}}, at - 5},
+        {{.failure = Failure::security}, at - 5},
+        {{.failure = Failure::transport}, {}},
+        {{.patch = {{"success", false}}}, {}},
+        {{.body = "{"}, {}},
+    };
+    for (const auto& [script, seconds_to_fetch] : cases) {
+        t.server.script("time_adj", script);
+        enter(at + 1);
+        t.wait(1s);
+        const Duration synced = t.server.last("time_adj").at;
+        EXPECT_EQ(synced, t.clock.now());
+        ASSERT_EQ(isPlaying(), seconds_to_fetch.has_value());
+        if (!seconds_to_fetch)
+            continue;
+        t.waitUntilLeft(5);
+        EXPECT_EQ((t.server.last("room_win").at - synced) / 1s, seconds_to_fetch);
+        t.tap(game.close_btn);
+    }
+}
+
+TEST_P(DrawCycleOf, ASyncThatAgreesRestartsOnlyTheTwoGridGames) {
+    Script agreeing = syncSaying(syncSecond());
+    agreeing.delay = 400ms;
+    t.server.script("time_adj", agreeing);
+    enter(syncSecond() + 1);
+    t.waitUntilLeft(5);
+    const Duration between = t.server.last("room_win").at - t.server.last("time_adj").at;
+    EXPECT_EQ(between % 1s, isOneOf({"G-3", "G-4"}) ? 400ms : 0ms);
+}
+
+TEST_P(DrawCycleOf, ASyncThatJumpsPastTheLastStepsRunsThem) {
+    for (const int left : {game.closes_at, 5, 0, -3}) {
+        SCOPED_TRACE(left);
+        enter(syncSecond() + 1);
+        t.server.sent.clear();
+        t.server.skew += std::chrono::seconds(syncSecond() - left);
+        t.server.script("time_adj", syncSaying(left));
+        t.wait(1s);
+        EXPECT_FALSE(takesChips());
+        EXPECT_EQ(t.server.count("room_win"), left <= 5 ? 1 : 0);
+        t.wait(std::chrono::seconds(left + 23));
+        EXPECT_EQ(t.server.count("room_win"), 1);
+        EXPECT_TRUE(takesChips());
+        t.tap(game.close_btn);
+    }
+}
+
+TEST_P(DrawCycleOf, TheFetchTriesFiveTimes) {
+    const Script failing{.failure = Failure::transport};
+    enter(6);
+    for (const Script& script : {on_hold, failing, on_hold, Script{.failure = Failure::security}})
+        t.server.script("room_win", script);
+    t.wait(1s);
+    EXPECT_EQ(t.server.count("room_win"), 1);
+    t.wait(1s);
+    EXPECT_EQ(t.server.count("room_win"), 3);
+    waitForBetting();
+    EXPECT_TRUE(isPlaying());
+
+    t.server.sent.clear();
+    for (int count = 0; count < 5; ++count)
+        t.server.script("room_win", on_hold);
+    t.waitUntilLeft(5);
+    t.wait(4999ms);
+    EXPECT_TRUE(isPlaying());
+    t.wait(1ms);
+    EXPECT_EQ(t.screen(), 2);
+    EXPECT_EQ(t.server.count("room_win"), 5);
+    EXPECT_EQ(t.scheduler.pending(), 1) << "only the keep-alive is left";
+    EXPECT_THAT(t.speaker.unstopped, testing::IsEmpty());
+}
+
+TEST_P(DrawCycleOf, AResultThatCannotBeReadClosesTheGame) {
+    std::vector<Script> cases{{.patch = {{"success", false}}},
+                              {.patch = {{"balance", "n/a"}}},
+                              {.patch = {{"history_number", 7}}},
+                              {.body = R"({"success":tr)"}};
+    const QMap<QString, int> first_outside{{"G-1", 10}, {"G-3", 100}, {"G-4", 1000}, {"G-12", 38}};
+    if (first_outside.contains(game.code)) {
+        cases.push_back({.patch = {{"win_number", first_outside[game.code]}}});
+        cases.push_back({.patch = {{"win_number", 1.5}}});
+        cases.push_back({.drop = {"win_number"}});
+    }
+    for (const Script& script : cases) {
+        t.server.script("room_win", script);
+        enter(5);
+        EXPECT_EQ(t.screen(), 2);
+    }
+}
+
+TEST_P(DrawCycleOf, AResultSoLateThatTheNextIsDueStillShowsItsOwnWin) {
+    enter(15);
+    t.server.script("room_win", {.patch = {{"total_coupon_amount", 777}},
+                                 .delay = std::chrono::seconds(period - 1)});
+    t.server.script("room_win", {.patch = {{"total_coupon_amount", 888}}});
+    for (const char* won : {"777", "888"}) {
+        t.waitFor(
+            [&] { return t.shown(game.win_popup) && t.text(game.win_popup + ".win_txt") == won; });
+        EXPECT_EQ(t.server.count("room_lot"), 0);
+    }
+    waitForBetting();
+    EXPECT_TRUE(isPlaying());
+}
+
+TEST_P(DrawCycleOf, AnswersToAnEarlierStayDoNothingToThisOne) {
+    t.server.script("time_adj", {.failure = Failure::transport, .delay = 4s});
+    t.server.script("room_lot", {.delay = 3s});
+    enter(syncSecond() + 1);
+    t.wait(1s);
+    stake();
+    t.tap(game.bet_btn);
+    t.tap(game.close_btn);
+    enter(syncSecond() - 1);
+    stake(2);
+    t.wait(5s);
+    ASSERT_TRUE(isPlaying());
+    EXPECT_EQ(total(), 2 * game.chip);
+    EXPECT_EQ(balance(), 10000 - 3 * game.chip);
+}
+
+} // namespace
+} // namespace tozaro::test

@@ -1,0 +1,113 @@
+#include "games/every_game.h"
+
+namespace tozaro::test {
+namespace {
+
+using PurchaseOf = EveryGame;
+INSTANTIATE_TEST_SUITE_P(Each, PurchaseOf, testing::ValuesIn(knownGames()), nameOf);
+
+TEST_P(PurchaseOf, BetSendsTheBoardOnceAndAnAcceptanceClearsItWithoutRefund) {
+    const QMap<QString, QString> own_texts{{"G-1", "BET ACCEPTED WITH ID : T-7"},
+                                           {"G-3", "BET ACCEPTED WITH ID:T-7"},
+                                           {"G-12", "Bet Accepted with id: T-7"}};
+    t.server.script("game_start", {.patch = {{"balance", 2 * game.chip + 0.1}}});
+    t.server.script("room_lot", {.patch = {{"coupon_code", "T-7"}}, .delay = 2s});
+    enter(20);
+    stake(2);
+    t.tap(game.bet_btn);
+    t.tapAt(t.bounds(game.bet_btn).center());
+
+    const Sent purchase = t.server.last("room_lot");
+    EXPECT_EQ(t.server.count("room_lot"), 1);
+    EXPECT_EQ(purchase["game_code"], game.code);
+    EXPECT_EQ(purchase["game_type"], "1");
+    EXPECT_EQ(purchase["auto_claim"], "true");
+    EXPECT_EQ(purchase["player_credit"], "0.1");
+    EXPECT_EQ(purchase["total_bet_amount"], QString::number(2 * game.chip));
+    EXPECT_EQ(t.text(game.message_txt), "");
+
+    t.wait(2s);
+    EXPECT_EQ(t.text(game.message_txt), own_texts.value(game.code, "BET ACCEPTED WITH ID: T-7"));
+    EXPECT_EQ(t.speaker.count("got_my_ticket"), 1);
+    EXPECT_EQ(total(), 0);
+    EXPECT_EQ(t.text(game.balance_txt), "0.10");
+    ASSERT_EQ(t.printer.tickets.size(), 1);
+    EXPECT_EQ(t.printer.tickets[0].coupon_code, "T-7");
+    EXPECT_EQ(t.printer.tickets[0].amount, 2 * game.chip);
+    EXPECT_EQ(t.printer.tickets[0].stakes.size(), isOneOf({"G-3", "G-4"}) ? 3 : 1);
+}
+
+TEST_P(PurchaseOf, AnythingButATrueAcceptanceClosesTheGame) {
+    const Script cases[] = {{.patch = {{"success", 1}}},
+                            {.body = R"({"success":false,"message":"No"})"},
+                            {.body = ""},
+                            {.patch = {{"coupon_details", "none"}}},
+                            {.failure = Failure::transport},
+                            {.failure = Failure::security}};
+    for (const Script& script : cases) {
+        t.server.sent.clear();
+        t.server.script("room_lot", script);
+        enter(20);
+        stake();
+        t.tap(game.bet_btn);
+        ASSERT_EQ(t.screen(), 2);
+        EXPECT_EQ(t.server.count("room_lot"), 1);
+        EXPECT_EQ(t.text("player_credit_txt").toDouble(), t.server.casino.balance());
+    }
+}
+
+TEST_P(PurchaseOf, AnAcceptanceWithElevenSecondsLeftReopensAllButTwoGames) {
+    t.server.script("room_lot", {.delay = 2500ms});
+    enter(13);
+    stake();
+    t.tap(game.bet_btn);
+    EXPECT_FALSE(takesChips());
+    t.wait(2500ms);
+    EXPECT_EQ(takesChips(), !isOneOf({"G-4", "G-18"}));
+    t.waitUntilLeft(10);
+    EXPECT_FALSE(takesChips());
+    EXPECT_EQ(t.speaker.count("no_more_sound") + t.speaker.count("sfx_nomoregames"), 1);
+}
+
+TEST_P(PurchaseOf, WithPrintingOffTheBoardIsBoughtWhenBettingCloses) {
+    enter(20);
+    switchPrintingOff();
+    stake(2);
+    t.waitUntilLeft(game.closes_at + 1);
+    EXPECT_EQ(t.server.count("room_lot"), 0);
+    t.waitUntilLeft(game.closes_at);
+    EXPECT_EQ(t.server.count("room_lot"), 1);
+    t.waitUntilLeft(1);
+    EXPECT_EQ(t.server.count("room_lot"), 1);
+    EXPECT_EQ(balance(), 10000 - 2 * game.chip);
+    EXPECT_THAT(t.printer.tickets, testing::IsEmpty());
+}
+
+TEST_P(PurchaseOf, APurchaseStillOnItsWayIsNeitherSentAgainNorRefunded) {
+    t.server.script("room_lot", {.delay = 9s});
+    t.server.script("room_win", {.delay = 4s});
+    enter(12);
+    switchPrintingOff();
+    stake(2);
+    t.tap(game.bet_btn);
+    t.waitUntilLeft(2);
+    EXPECT_EQ(t.server.count("room_lot"), 1);
+    EXPECT_EQ(balance(), 10000 - 2 * game.chip);
+    waitForBetting();
+    t.wait(4s);
+    t.tap(game.repeat_btn);
+    EXPECT_EQ(total(), 2 * game.chip);
+}
+
+TEST_P(PurchaseOf, AnAcceptanceDuringTheSpinDoesNotOpenBetting) {
+    t.server.script("room_lot", {.delay = 14s});
+    enter(12);
+    stake();
+    t.tap(game.bet_btn);
+    t.wait(14s);
+    EXPECT_EQ(t.speaker.count("got_my_ticket"), 1);
+    EXPECT_FALSE(takesChips());
+}
+
+} // namespace
+} // namespace tozaro::test

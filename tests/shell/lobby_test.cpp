@@ -1,0 +1,131 @@
+#include "support/terminal.h"
+
+namespace tozaro::test {
+namespace {
+
+void submitPassword(Terminal& t, const QString& current, const QString& confirmation) {
+    t.type("crntpassword", current);
+    t.type("newpassword", "n&w é");
+    t.type("confirmpassword", confirmation);
+    t.tap("changepassword_btn");
+}
+
+TEST(Lobby, EachTabShowsItsOwnContentAndIsKeptOverAGame) {
+    Terminal t({.casino = {.player = "Maximiliana Wellingtonia", .balance = 9999999.99}});
+    t.logIn();
+    EXPECT_TRUE(t.shown("drawLobby"));
+    const QStringList tabs{"draw", "slot", "table", "scratch", "roulette"};
+    for (const QString& tab : tabs) {
+        t.tap(tab + "_lobby");
+        t.screenshot("lobby-" + tab);
+        EXPECT_EQ(t["border_mc"].label(), tab);
+        for (const QString& other : tabs)
+            EXPECT_EQ(t.shown(other + "Lobby"), other == tab);
+    }
+    t.tap("americanRLT_blue_btn");
+    t.tap("amr_btn_Close");
+    EXPECT_TRUE(t.shown("rouletteLobby"));
+    EXPECT_EQ(t.scheduler.pending(), 1) << "only the keep-alive runs in a still lobby";
+}
+
+TEST(Lobby, GamesStartOnlyAfterGoodPlayerDetails) {
+    const struct {
+        Script script;
+        QString message;
+    } cases[] = {
+        {{.patch = {{"success", false}}}, "Something went wrong. Please Contact Office!"},
+        {{.patch = {{"balance", "many"}}}, "Something went wrong!"},
+        {{.body = "{"}, "Something went wrong!"},
+        {{.failure = Failure::transport}, "Something went wrong!"},
+        {{.delay = 1s}, ""},
+    };
+    for (const auto& [script, message] : cases) {
+        Terminal t;
+        t.server.script("player_details", script);
+        t.logIn();
+        EXPECT_EQ(t.text("msg_disp_txt"), message);
+        EXPECT_EQ(t.shown("game_loader"), message.isEmpty());
+        EXPECT_EQ(t.text("game_loader.msg_txt"), "Loading Lobby...");
+        t.tap("singleDigit_btn");
+        EXPECT_EQ(t.server.count("game_start"), 0);
+        t.tap("slot_lobby");
+        EXPECT_EQ(t.text("msg_disp_txt"), "");
+    }
+}
+
+TEST(Lobby, AGameStartThatCannotBeUsedLeavesThePlayerHere) {
+    const QString wrong = "Something went wrong!";
+    const struct {
+        Script script;
+        QString message;
+    } cases[] = {
+        {{.body = R"({"success":false,"message":"<i>Closed</i>"})"}, "<i>Closed</i>"},
+        {{.body = R"({"success":false})"}, ""},
+        {{.patch = {{"success", 1}}}, ""},
+        {{.patch = {{"game_code", "G-99"}}}, ""},
+        {{.failure = Failure::security}, wrong},
+        {{.body = "null"}, wrong},
+        {{.patch = {{"history_time", "12:00"}}}, wrong},
+        {{.patch = {{"game_total_counter", 0}}}, wrong},
+        {{.drop = {"game_counter"}}, wrong},
+        {{.drop = {"balance"}}, wrong},
+    };
+    Terminal t;
+    t.logIn();
+    for (const auto& [script, message] : cases) {
+        t.server.script("game_start", script);
+        t.tap("twelveCard_btn");
+        ASSERT_EQ(t.screen(), 2);
+        EXPECT_EQ(t.text("msg_disp_txt"), message);
+        EXPECT_FALSE(t.shown("game_loader"));
+    }
+}
+
+TEST(Lobby, OfTwoGameStartsTheFirstReplyCountsAndNamesTheGame) {
+    Terminal t;
+    t.logIn();
+    t.server.script("game_start", {.delay = 2s});
+    t.server.script("game_start",
+                    {.patch = {{"game_code", "G-6"}, {"balance", "77.5"}}, .delay = 1s});
+    t.tap("singleDigit_btn");
+    t.screenshot("lobby-loading");
+    EXPECT_EQ(t.text("game_loader.msg_txt"), "Loading Dodeve Duvura...");
+    t.tap("twelveCard_btn");
+    t.wait(3s);
+    EXPECT_EQ(t.screen(), 5);
+    EXPECT_EQ(t.text("balance_txt"), "77.50");
+}
+
+TEST(Lobby, ThePasswordCanBeChangedOncePerVisit) {
+    Terminal t;
+    t.logIn();
+    t.tap("Btn_Password");
+    t.hand.type("demo");
+    EXPECT_EQ(t["crntpassword"].get("displayText"), "••••");
+    submitPassword(t, "demo", "");
+    t.screenshot("lobby-password");
+    EXPECT_EQ(t.text("passwordmessage"), "All fields are required!");
+    EXPECT_EQ(t.server.count("room_lock"), 0);
+
+    t.server.script("room_lock", {.body = R"({"success":0,"message":"Too short"})"});
+    t.server.script("room_lock", {.body = "oops"});
+    t.server.script("room_lock", {.failure = Failure::transport});
+    for (const char* message : {"Too short", "Error!!!!", "Error!!!!"}) {
+        submitPassword(t, "demo", "other");
+        EXPECT_EQ(t.text("passwordmessage"), message);
+    }
+    EXPECT_EQ(t.server.last("room_lock").form,
+              (QMap<QString, QString>{
+                  {"cur_password", "demo"}, {"new_password", "n&w é"}, {"con_password", "other"}}));
+
+    submitPassword(t, "demo", "n&w é");
+    EXPECT_EQ(t.text("passwordmessage"), "Password Changed Successfully");
+    EXPECT_EQ(t.text("newpassword"), "");
+    t.tap("cancelpassword_btn");
+    t.tap("Btn_Password");
+    submitPassword(t, "n&w é", "n&w é");
+    EXPECT_EQ(t.server.count("room_lock"), 4);
+}
+
+} // namespace
+} // namespace tozaro::test
