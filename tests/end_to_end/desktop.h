@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace tozaro::test {
+
+/// A process that is stopped when this goes.
+class Running : public QProcess {
+public:
+    Running(const QString& program, const QStringList& arguments,
+            const QProcessEnvironment& environment);
+    ~Running() override;
+
+    /// Everything that it has printed so far.
+    QString output();
+
+private:
+    QByteArray output_;
+};
+
+/// Polls for up to `seconds` of real time.
+bool eventually(const std::function<bool()>& condition, int seconds = 30);
+
+/// A real X server of the stage's size, with a real mouse and keyboard, and an empty home folder.
+class Desktop {
+public:
+    Desktop();
+
+    /// For programs that are to run on it, with nothing of the user's in reach.
+    [[nodiscard]] const QProcessEnvironment& environment() const { return environment_; }
+    [[nodiscard]] QString home() const { return folder_.filePath("home"); }
+
+    void click(QPointF point) const;
+    void type(const QString& text) const;
+    [[nodiscard]] QImage picture() const;
+
+private:
+    void xdotool(const QStringList& arguments) const;
+
+    QTemporaryDir folder_;
+    QProcessEnvironment environment_;
+    Running server_;
+};
+
+} // namespace tozaro::test

@@ -1,0 +1,157 @@
+#include "end_to_end/desktop.h"
+#include "support/terminal.h"
+
+#include <QDirIterator>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace tozaro::test {
+namespace {
+
+constexpr int period = 30;
+constexpr auto password = "s3cret&+% pw";
+
+/// How far two pictures are apart inside a box.
+double distance(const QImage& a, const QImage& b, const QRect& box) {
+    double sum = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x)
+            sum += std::pow(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)), 2);
+    }
+    return sum;
+}
+
+/// The installed program on a real desktop, against the practice server over HTTP. Nothing can
+/// look inside it, so a twin on the test rig tells where the controls are and how a text looks.
+class RealProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        const QUrl address(TOZARO_UPDATE_SERVER);
+        if (address.host() != "127.0.0.1")
+            GTEST_SKIP() << "this build is for another server";
+        const QString port = QString::number(address.port());
+        server.emplace(PRACTICE_SERVER,
+                       QStringList{"--port", port, "--password", password, "--balance", "1234.5",
+                                   "--period", QString::number(period)},
+                       desktop.environment());
+        ASSERT_TRUE(eventually([&] { return server->output().contains("Log in as"); }, 10))
+            << server->output().toStdString();
+
+        Running install(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", prefix.path()},
+                        desktop.environment());
+        install.waitForFinished();
+        QProcessEnvironment environment = desktop.environment();
+        environment.insert("QT_LOGGING_RULES", "tozaro.*=true");
+        environment.insert("SDL_AUDIODRIVER", "disk");
+        environment.insert("SDL_DISKAUDIOFILE", prefix.filePath("sound.raw"));
+        program.emplace(prefix.filePath("bin/tozaro"), QStringList(), environment);
+    }
+
+    void click(const QString& path) { desktop.click(twin.bounds(path).center()); }
+
+    /// Waits until the field shows `text`: it must look more like that than like the text with
+    /// any one letter changed, or like no text at all.
+    bool shows(const QString& path, const QString& text, int seconds = 30) {
+        const auto drawn = [&](const QString& variant) {
+            twin[path].setText(variant);
+            return twin.window().grabWindow();
+        };
+        std::vector<QImage> wrong{drawn("")};
+        for (qsizetype place = 0; place < text.size(); ++place)
+            wrong.push_back(drawn(QString(text).replace(place, 1, text[place] == '7' ? '1' : '7')));
+        const QImage right = drawn(text);
+        const QRect box = twin.bounds(path).toRect();
+        return eventually(
+            [&] {
+                const QImage real = desktop.picture();
+                return std::ranges::all_of(wrong, [&](const QImage& other) {
+                    return distance(real, right, box) < distance(real, other, box);
+                });
+            },
+            seconds);
+    }
+
+    /// The first group of `pattern` in the program's traces, once it is there.
+    QString traced(const QString& pattern, int seconds = 30) {
+        const auto found = [&] { return QRegularExpression(pattern).match(program->output()); };
+        EXPECT_TRUE(eventually([&] { return found().hasMatch(); }, seconds))
+            << pattern.toStdString() << " is not in\n"
+            << program->output().toStdString();
+        return found().captured(1);
+    }
+
+    void logIn() {
+        twin.start();
+        ASSERT_TRUE(shows("playername_txt", "Enter User Name")) << program->output().toStdString();
+        traced("configuration");
+        click("playername_txt");
+        desktop.type("demo");
+        click("password_txt");
+        desktop.type(password);
+        click("toggle_save_btn");
+        click("login_btn");
+        twin.logIn();
+        traced("player details");
+        ASSERT_TRUE(shows("player_credit_txt", "1234.50"));
+    }
+
+    void playRound() {
+        eventually([] { return QTime::currentTime().second() % period < 3; }, period + 1);
+        click("twelveCard_btn");
+        twin.enter("G-5");
+        ASSERT_TRUE(shows("balance_txt", "1234.50"));
+        for (const char* control :
+             {"suite_heart", "suite_spade", "suite_diamond", "suite_club", "card12_bet_btn"})
+            click(control);
+        EXPECT_EQ(traced(R"(purchase .*"total_bet":(\d+))"), "24");
+        ASSERT_TRUE(shows("balance_txt", "1210.50"));
+
+        // Every card is staked, so the draw raises the balance.
+        const double balance =
+            traced(R"(draw result .*"balance":([\d.]+))", period + 10).toDouble();
+        EXPECT_GT(balance, 1210.5);
+        EXPECT_TRUE(shows("balance_txt", QString::number(balance, 'f', 2)));
+        desktop.picture().save(SCREENSHOT_DIR "/real-program.png");
+        click("card12_btn_Close");
+        twin.tap("card12_btn_Close");
+        ASSERT_TRUE(shows("player_credit_txt", QString::number(balance, 'f', 2)));
+    }
+
+    static QByteArray contentsOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    Desktop desktop;
+    QTemporaryDir prefix;
+    std::optional<Running> server;
+    std::optional<Running> program;
+    Terminal twin;
+};
+
+TEST_F(RealProgram, LogsInPlaysARoundWithSoundAndLogsOut) {
+    QDir().mkpath(SCREENSHOT_DIR);
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(playRound());
+    click("closeFromLobby");
+    traced(R"(logout .*"success":true)");
+    program->waitForFinished();
+    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program->exitCode(), 0) << program->output().toStdString();
+
+    const QByteArray sound = contentsOf(prefix.filePath("sound.raw"));
+    EXPECT_GT(sound.size() - sound.count('\0'), 100'000);
+    EXPECT_TRUE(QFile::exists(prefix.filePath("share/applications/tozaro.desktop")));
+    EXPECT_TRUE(QFile::exists(prefix.filePath("share/icons/hicolor/scalable/apps/tozaro.svg")));
+
+    EXPECT_FALSE(program->output().contains("s3cret"));
+    EXPECT_TRUE(
+        contentsOf(desktop.home() + "/.config/tozaro/tozaro_player_data.ini").contains("demo"));
+    QDirIterator files(desktop.home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        EXPECT_FALSE(contentsOf(files.next()).contains("s3cret")) << files.filePath().toStdString();
+}
+
+} // namespace
+} // namespace tozaro::test
