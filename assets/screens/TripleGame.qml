@@ -97,7 +97,7 @@ GameTable {
     }
     WinPopup {
         objectName: "triplewin_popup"
-        y: 384
+        y: 436
         scale: 0.86
     }
     MessageClip {
@@ -113,9 +113,14 @@ GameTable {
         target: Qt.point(520, 670)
     }
     CoinShower {}
-    StakeTip { objectName: "tooltip" }
+    StakeTip {
+        id: stakeTip
+
+        objectName: "tooltip"
+    }
     PointerTip {
         objectName: "insufficient_tooltip"
+        second: stakeTip.visible
         plateWidth: 228
         tint: Theme.red
 

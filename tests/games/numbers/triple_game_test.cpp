@@ -55,8 +55,9 @@ TEST(DuriziDuruza, APressPlacesOneChipAndSoundsOnlyWhileAnotherIsCovered) {
     EXPECT_EQ(t.speaker.count("coin_sound"), 4);
     EXPECT_FALSE(t.shown("insufficient_tooltip"));
 
-    t.press(gridCell(3));
+    t.press(windowCell(7));
     EXPECT_TRUE(t.shown("insufficient_tooltip"));
+    EXPECT_FALSE(t.bounds("insufficient_tooltip.plate").intersects(t.bounds("tooltip.plate")));
     t.release();
     EXPECT_FALSE(t.shown("insufficient_tooltip"));
 }
