@@ -9,6 +9,8 @@ Picture {
     property string rank: "A"
     property string suit: "spade"
     readonly property real unit: Math.min(width / 100, height / 125)
+    // A small card needs a larger index than its share.
+    property real indexUnit: unit
 
     width: 100
     height: Math.round(width * 1.4)
@@ -17,18 +19,18 @@ Picture {
     Label {
         x: 5 * card.unit
         y: 5 * card.unit
-        width: 32 * card.unit
-        height: 34 * card.unit
+        width: 32 * card.indexUnit
+        height: 34 * card.indexUnit
         color: Theme.suitColor(card.suit)
         font.family: Theme.narrowFont
-        font.pixelSize: Math.max(1, Math.round((card.rank.length > 1 ? 30 : 34) * card.unit))
+        font.pixelSize: Math.max(1, Math.round((card.rank.length > 1 ? 30 : 34) * card.indexUnit))
         font.bold: true
         text: card.rank
     }
     SuitPip {
-        x: Math.round(9 * card.unit)
-        y: Math.round(39 * card.unit)
-        width: Math.round(24 * card.unit)
+        x: Math.round(5 * card.unit + 4 * card.indexUnit)
+        y: Math.round(39 * card.indexUnit)
+        width: Math.round(24 * card.indexUnit)
         suit: card.suit
     }
     RankEmblem {

@@ -10,6 +10,7 @@ GridTable {
     outerRing: ["10", "A", "K", "Q", "J", "10", "A", "K", "Q", "J"]
     innerRing: ["club", "diamond", "spade", "heart", "club",
                 "heart", "spade", "diamond", "club", "heart"]
+    picksX: boardX + 259
     countdown: CountdownPlate { hasBar: false; figureHeight: 48 }
 
     Readout {

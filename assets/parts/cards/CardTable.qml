@@ -65,8 +65,9 @@ GameTable {
     WinPopup {
         objectName: table.prefix + "_win_popup"
         x: wheel.x + (wheel.width - width) / 2
-        y: 448
+        y: 442
         scale: 0.8
+        glowing: false
     }
     CoinShower {}
 }

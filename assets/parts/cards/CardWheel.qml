@@ -45,9 +45,20 @@ WheelFrame {
                 style: Text.Raised
                 styleColor: Theme.well
                 font.family: Theme.displayFont
-                font.pixelSize: 56
+                font.pixelSize: outer.step < 25 ? 50 : 56
                 font.bold: true
                 text: rankSector.modelData
+
+                // Upside down, 6 and 9 would pass for each other.
+                Rectangle {
+                    x: (parent.width - width) / 2
+                    y: 49
+                    width: 24
+                    height: 3
+                    radius: 2
+                    visible: outer.signs.includes("6") && (rankSector.modelData === "6" || rankSector.modelData === "9")
+                    color: Theme.ivory
+                }
             }
         }
     }

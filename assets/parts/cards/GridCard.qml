@@ -12,6 +12,7 @@ Clip {
     readonly property bool wide: width > 100
 
     z: base.winning ? 1 : 0
+    scale: base.winning && !wide ? 1.25 : 1
     touchable: true
 
     CardHighlight {
@@ -38,6 +39,7 @@ Clip {
         PlayingCard {
             width: icons.width
             height: icons.height
+            indexUnit: 0.64
             rank: place.ranks[(icons.frame - 1) % place.ranks.length]
             suit: Theme.suits[Math.floor((icons.frame - 1) / place.ranks.length)]
         }
@@ -47,21 +49,22 @@ Clip {
         width: chip.width - 6
         height: width
         radius: width / 2
-        visible: place.wide
+        visible: place.wide && !base.winning
         color: "#30000000"
         border.color: Theme.hairline
         border.width: 2
     }
     WinnerTag {
         shown: base.winning
-        centre: Qt.point(place.width - 6, 6)
+        centre: place.wide && !chip.visible ? Qt.point(chip.x + chip.width / 2, place.height / 2)
+                                            : Qt.point(place.width - 8, 6)
     }
     StakeChip {
         id: chip
 
         x: Math.round(((place.wide ? icons.x + icons.width : 0) + place.width - width) / 2)
-        y: place.wide ? Math.round((place.height - height) / 2) : place.height - height - 4
-        width: place.wide ? Math.min(60, place.width - 70) : 48
+        y: place.wide ? Math.round((place.height - height) / 2) : place.height - height - 3
+        width: place.wide ? Math.min(60, place.width - 70) : 45
         stakeFrame: place.frame
     }
 }

@@ -6,6 +6,7 @@ import Tozaro
 CardTable {
     id: table
 
+    property alias picksX: picks.x
     readonly property int cellWidth: 744 / ranks.length
     readonly property int cellHeight: 94
     readonly property int cellsX: boardX + boardWidth - 6 - ranks.length * cellWidth
@@ -63,7 +64,9 @@ CardTable {
         }
     }
     Row {
-        x: table.boardX + table.boardWidth - width - 9
+        id: picks
+
+        x: table.boardX + 108
         y: table.cellsY + 4 * table.cellHeight + 3
         spacing: 6
 
@@ -91,6 +94,17 @@ CardTable {
     MessageBanner {
         objectName: table.prefix + "_msg"
         x: table.boardX + (table.boardWidth - width) / 2
-        y: Theme.playTop + 22
+        y: Theme.playTop + 24
+
+        // Dims the recent results behind the ribbon.
+        Rectangle {
+            x: (parent.width - width) / 2
+            y: -15
+            z: -1
+            width: table.boardWidth - 6
+            height: 84
+            radius: 9
+            color: Theme.shade
+        }
     }
 }

@@ -8,6 +8,9 @@ import Tozaro.Scene
 Clip {
     id: popup
 
+    // Switch it off where the light would wash out the result.
+    property bool glowing: true
+
     x: (Theme.stageWidth - width) / 2
     y: Theme.playTop + (Theme.playHeight - height) / 2
     width: 460
@@ -23,14 +26,14 @@ Clip {
                 y: -130
                 width: 720
                 height: 460
-                source: Theme.art("halo")
+                source: popup.glowing ? Theme.art("halo") : ""
             }
             Picture {
                 x: -150
                 y: -160
                 width: 760
                 height: 520
-                source: Theme.art("rays")
+                source: popup.glowing ? Theme.art("rays") : ""
             }
             OrnatePlate {
                 width: popup.width
