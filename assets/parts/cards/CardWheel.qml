@@ -107,9 +107,9 @@ WheelFrame {
 
         Picture {
             x: (wheel.faceDiameter - width) / 2
-            y: -24
-            width: 190
-            height: 230
+            y: -22
+            width: 150
+            height: 130
             opacity: 0.2 + 0.4 * Math.sin(highlight.frame / highlight.frames * Math.PI)
             source: Theme.art("halo")
         }
