@@ -44,10 +44,15 @@ Clip {
             text: modelData[1]
         }
     }
-    CloseButton {
+    // No cross: the one just above it leaves the game.
+    PanelButton {
         objectName: "close_btn"
-        x: 1304
-        y: 7
+        x: 1230
+        y: 10
+        height: 38
+        lit: true
+        tint: Theme.lacquer
+        text: "BACK"
     }
 
     Item {

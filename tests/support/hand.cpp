@@ -46,11 +46,14 @@ void Hand::rightClick(QPointF point) {
 }
 
 void Hand::turnWheel(QPointF point, int notches) {
-    QWheelEvent event(point, window_.mapToGlobal(point), {}, {0, notches * 120}, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    // A pane ignores a wheel that turns in no time.
-    event.setTimestamp(QTest::lastMouseTimestamp += 100);
-    QCoreApplication::sendEvent(&window_, &event);
+    // A pane ignores a wheel that turns in no time since its last event. Touches carry another
+    // clock's time, so a turn of nothing sets the pane's first.
+    for (const int angle : {0, notches * 120}) {
+        QWheelEvent event(point, window_.mapToGlobal(point), {}, {0, angle}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setTimestamp(QTest::lastMouseTimestamp += 100);
+        QCoreApplication::sendEvent(&window_, &event);
+    }
 }
 
 void Hand::type(const QString& text) {

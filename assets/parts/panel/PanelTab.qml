@@ -10,7 +10,7 @@ Clip {
     property alias text: caption.text
     readonly property bool active: frame === 3
 
-    width: 250
+    width: 236
     height: 50
     frames: 3
     touchable: true
