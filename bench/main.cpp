@@ -1,0 +1,20 @@
+// Measures the terminal's speed and memory, and prints each figure beside the one it should reach.
+// Run it on a quiet machine. --benchmark_filter=spin picks figures by name.
+#include "figure.h"
+#include "figures.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    const QGuiApplication app(argc, argv);
+    tozaro::Stage::chooseRenderer();
+
+    tozaro::bench::addProcessFigures();
+    tozaro::bench::addRigFigures();
+    tozaro::bench::FigureTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    // The rig reports a control that it cannot reach as a failed test does.
+    return table.allMet() && !testing::UnitTest::GetInstance()->Failed() ? 0 : 1;
+}
