@@ -109,6 +109,40 @@ Measurement doubleEveryStake() {
     return inMilliseconds(timing);
 }
 
+/// Only the rows in view are made, so the length of the whole list tells how many it holds.
+void expectRows(const Object& view, int rows, int row_height) {
+    if (view["scrlpane.Item_List"].get("height") != rows * row_height)
+        throw std::runtime_error("the list does not hold the rows that were asked for");
+}
+
+Timing listYesterdaysResults() {
+    Terminal t;
+    t.enter("G-1");
+    t.tap("mono_info_btn");
+    t.tap("result_btn");
+    t.tap("rsltCalendar.icon");
+    const int yesterday = t.clock.dateTime().date().day() - 1;
+    const std::vector<Object> cells = t["info_result.c_holder.calendar1"].numbered("cell_", 42);
+    const auto cell = std::ranges::find_if(
+        cells, [yesterday](const Object& each) { return each.get("day") == yesterday; });
+    t.tapAt(cell->boundsIn(t.root().stage.root()).center());
+    t.tap("info_result.apply");
+    const Timing timing = replyToFrame(t, "winning_pos", [&t] { t.tap("info_result.btn_view"); });
+    expectRows(t["info_result"], 1440, 53);
+    return timing;
+}
+
+Timing listDetailsOfAFullTicket() {
+    Terminal t;
+    stakeEveryCell(t);
+    t.tap("triple_buy_btn");
+    t.tap("triple_info_btn");
+    t.tap("info_gamehistory.txt_ticket_id");
+    const Timing timing = replyToFrame(t, "coupon_details", [&t] { t.tap("btn_details"); });
+    expectRows(t["betdetails_window"], 1110, 50);
+    return timing;
+}
+
 } // namespace
 
 void addRigFigures() {
@@ -118,6 +152,10 @@ void addRigFigures() {
     for (const KnownGame& game : test::knownGames())
         addFigure("spin_frame_p99/" + game.name, 8, "ms", [&game] { return spinFrames(game); });
     addFigure("double_1110_stakes", 16, "ms", doubleEveryStake);
+    addFigure("list_1440_results", 50, "ms",
+              [] { return inMilliseconds(medianOf(3, listYesterdaysResults)); });
+    addFigure("list_1110_details", 50, "ms",
+              [] { return inMilliseconds(medianOf(3, listDetailsOfAFullTicket)); });
 }
 
 } // namespace tozaro::bench
