@@ -190,18 +190,19 @@ TEST_F(PracticeTickets, HistoryAndReportTellWhatBecameOfEachTicket) {
         statuses << row["status"].toString();
     ASSERT_EQ(statuses.join(',').toStdString(), "PENDING,CANCELLED,NO WIN,WON,DONE");
     EXPECT_TRUE(rows.first()["win_number"].isNull());
-    EXPECT_EQ(rows.last(), (QJsonObject{{"coupon_code", claimed["coupon_code"]},
-                                        {"coupon_time", "2024-05-07 14:06:00"},
-                                        {"coupon_buy_time", "2024-05-07 14:05:20"},
-                                        {"play_count", post("room_win", today)["play_count"]},
-                                        {"play_amount", 10},
-                                        {"status", "DONE"},
-                                        {"win_number", 3},
-                                        {"bonus", 2},
-                                        {"win_amount", 180},
-                                        {"coupon_profit", -170},
-                                        {"credit_before_play", 10000},
-                                        {"credit_after_claim", 10150}}));
+    EXPECT_EQ(rows.last(),
+              (QJsonObject{{"coupon_code", claimed["coupon_code"]},
+                           {"coupon_time", "2024-05-07 14:06:00"},
+                           {"coupon_buy_time", "2024-05-07 14:05:20"},
+                           {"play_count", post("room_win", today)["play_count"].toInt() - 1},
+                           {"play_amount", 10},
+                           {"status", "DONE"},
+                           {"win_number", 3},
+                           {"bonus", 2},
+                           {"win_amount", 180},
+                           {"coupon_profit", -170},
+                           {"credit_before_play", 10000},
+                           {"credit_after_claim", 10150}}));
     EXPECT_EQ(post("player_datas", with(today, {{"unclaimed", "2"}}))["data"], QJsonArray{rows[3]});
 
     EXPECT_EQ(post("accounts_datas", today), (QJsonObject{{"success", true},

@@ -59,7 +59,7 @@ QJsonObject drawResult(const Call& call) {
     QJsonObject reply{{"balance", call.house.ledger.balance()},
                       {"win_number", result.number},
                       {"bonus", result.bonus},
-                      {"play_count", Draws::serialOf(draw)},
+                      {"play_count", Draws::serialOf(game.counts_on_by_itself ? draw : draw + 1)},
                       {"next_coupon_time", draws.shortTimeOf(draw + 1)},
                       {"total_coupon_amount", call.house.ledger.winsOf(game, draw)}};
     addHistory(reply, draws, game, draw);

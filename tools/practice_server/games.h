@@ -33,8 +33,9 @@ struct Game {
     std::vector<StakeList> lists;
     std::vector<DigitHistory> digit_histories = {};
     bool has_bonus = true;
-    bool sends_win_values = false;   ///< a purchase states what each result would win
-    bool cancel_sets_status = false; ///< the terminal judges a cancel by `status`
+    bool counts_on_by_itself = false; ///< the terminal adds 1 to a result's `play_count`
+    bool sends_win_values = false;    ///< a purchase states what each result would win
+    bool cancel_sets_status = false;  ///< the terminal judges a cancel by `status`
 };
 
 /// Null for an unknown code.
