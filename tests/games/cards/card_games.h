@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/terminal.h"
+#include "support/drawn.h"
 
 namespace tozaro::test {
 
@@ -74,10 +74,5 @@ std::vector<int> shownStakes(Terminal& t, const CardGameFacts& game);
 QString shownMessage(Terminal& t, const CardGameFacts& game);
 bool isMarkedAsWinner(Terminal& t, const CardGameFacts& game, int card);
 void waitForResult(Terminal& t);
-
-// These read the letters and pips that are drawn, and answer as `CardGameFacts::face` does.
-
-QString drawnIn(Terminal& t, const QStringList& paths);
-QString drawnUnderPointer(Terminal& t);
 
 } // namespace tozaro::test

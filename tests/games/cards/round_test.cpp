@@ -96,7 +96,7 @@ TEST_P(EachCardGame, EveryCardStopsUnderThePointer) {
     for (int card = 0; card < game.cards(); ++card) {
         t.server.casino.arrangeNextDraw(game.code, card);
         waitForResult(t);
-        EXPECT_EQ(drawnUnderPointer(t), game.face(card));
+        EXPECT_EQ(cardUnderPointer(t), game.face(card));
         EXPECT_EQ(drawnIn(t, {"street_win", "suite_win"}), game.face(card));
         EXPECT_EQ(drawnIn(t, {game.position(card)}), game.face(card));
         EXPECT_TRUE(isMarkedAsWinner(t, game, card));

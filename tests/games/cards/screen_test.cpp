@@ -24,7 +24,7 @@ TEST_P(EachCardGame, EntryShowsTheLastResultAndAsMuchHistoryAsItCan) {
                                {"history_bonus", QJsonArray{1, 4, 2.5}},
                                {"history_time", QJsonArray{"11:59", "11:58", "<b>11:57"}}}});
     t.enter(game.code);
-    EXPECT_EQ(drawnUnderPointer(t), game.face(7));
+    EXPECT_EQ(cardUnderPointer(t), game.face(7));
     EXPECT_FALSE(t.shown("street_win") || t.shown("bonus_window"));
 
     QStringList cards;
@@ -55,7 +55,7 @@ TEST_P(EachCardGame, AResultThatIsNoCardShowsTheFallbackCard) {
     t.server.script("room_win", {.patch = {{"win_number", game.cards()}}});
     t.enter(game.code, 12);
     waitForResult(t);
-    EXPECT_EQ(drawnUnderPointer(t), fallbackCard(game));
+    EXPECT_EQ(cardUnderPointer(t), fallbackCard(game));
     for (int card = 0; card < game.cards(); ++card)
         EXPECT_EQ(isMarkedAsWinner(t, game, card), game.in_lines && card == 11) << card;
 }

@@ -1,5 +1,5 @@
-#include "digit_under_pointer.h"
 #include "grid_games.h"
+#include "support/drawn.h"
 
 namespace tozaro::test {
 namespace {

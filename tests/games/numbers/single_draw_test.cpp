@@ -1,5 +1,5 @@
-#include "digit_under_pointer.h"
 #include "single_table.h"
+#include "support/drawn.h"
 
 #include <QJsonArray>
 

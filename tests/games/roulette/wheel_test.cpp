@@ -1,8 +1,8 @@
 #include "games/roulette/wheel_view.h"
 #include "roulette_table.h"
+#include "support/drawn.h"
 
 #include <QLineF>
-#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace tozaro::test {
@@ -34,22 +34,6 @@ Drop brakeOnto(Wheel wheel, int number) {
         if (wheel.wheelEnterFun() || frames > 1000)
             return {frames, QLineF(before, wheel.ballBox().center()).length()};
     }
-}
-
-/// The figure of the number ring that lies on the same spoke as the ball.
-QQuickItem* figureAtBall(RouletteTable& t) {
-    QQuickItem* layer = t["wheelAnim"].item();
-    const auto spokeOf = [layer](const QQuickItem* item) {
-        return QLineF(layer->boundingRect().center(),
-                      item->mapToItem(layer, item->boundingRect().center()));
-    };
-    const QLineF ball = spokeOf(t["ball_mc"].item());
-    for (QQuickItem* item : layer->childItems().first()->childItems()) {
-        const bool on_spoke = std::abs(std::remainder(ball.angleTo(spokeOf(item)), 360)) < 0.5;
-        if (item->property("text").isValid() && on_spoke)
-            return item;
-    }
-    return nullptr;
 }
 
 /// The paint of the pocket under the ball.
@@ -112,10 +96,7 @@ TEST(RouletteWheel, TheBallRestsInThePocketThatIsPaintedWithTheResult) {
         t.spinTo(number);
         t.wait(4s);
         const QString colour = number % 37 == 0 ? "green" : reds.contains(number) ? "red" : "black";
-        const QQuickItem* figure = figureAtBall(t);
-        ASSERT_TRUE(figure && t.shown("ball_mc"));
-        EXPECT_EQ(figure->property("text").toString(),
-                  number == 37 ? "00" : QString::number(number));
+        EXPECT_EQ(numberAtBall(t), number == 37 ? "00" : QString::number(number));
         EXPECT_EQ(colourAtBall(t), colour);
         EXPECT_THAT(t.speaker.played, testing::IsSupersetOf({"am_snd_" + QString::number(number),
                                                              "am_snd_" + colour}));
