@@ -1,0 +1,91 @@
+#include "simulation/bad_network.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace tozaro::test {
+namespace {
+
+enum Fault {
+    slow,
+    request_lost,
+    reply_lost,
+    bad_certificate,
+    on_hold,
+    refusal,
+    cut_off,
+    spoilt,
+    count
+};
+
+/// Changes the body of a reply, if there is one.
+auto editing(std::function<QByteArray(const QByteArray&)> edit) {
+    return [edit = std::move(edit)](const HttpResult& result) {
+        const auto* body = std::get_if<QByteArray>(&result);
+        return body ? HttpResult(edit(*body)) : result;
+    };
+}
+
+} // namespace
+
+Script BadNetwork::scriptFor(const Sent& request) {
+    Script script{.delay = delayUpTo(60ms)};
+    if (random_.fraction() < fault_rate)
+        addFault(script, request);
+    return script;
+}
+
+Duration BadNetwork::delayUpTo(Duration longest) {
+    return std::chrono::duration_cast<Duration>(longest * random_.fraction());
+}
+
+void BadNetwork::addFault(Script& script, const Sent& request) {
+    ++faults;
+    // The terminal's transport gives up after ten seconds.
+    const Duration whole_trip = delayUpTo(10s);
+    script.outward_delay = delayUpTo(whole_trip);
+    script.delay = whole_trip - script.outward_delay;
+    switch (random_.below(Fault::count + 2)) {
+    case request_lost:
+        script.failure = Failure::transport;
+        break;
+    case reply_lost:
+        script.tamper = [](const HttpResult&) { return Failure::transport; };
+        break;
+    case bad_certificate:
+        script.failure = Failure::security;
+        break;
+    case on_hold:
+        if (request.operation == "room_win")
+            script.body = R"({"success":"OnHold"})";
+        break;
+    case refusal:
+        script.body = R"({"success":false,"message":"<b>Not now</b>"})";
+        break;
+    case cut_off:
+        script.tamper = editing([this](const QByteArray& body) {
+            return body.left(random_.below(static_cast<int>(body.size())));
+        });
+        break;
+    case spoilt:
+        script.tamper =
+            editing([this](const QByteArray& body) { return withOneMemberSpoilt(body); });
+        break;
+    default:
+        break;
+    }
+}
+
+QByteArray BadNetwork::withOneMemberSpoilt(const QByteArray& body) {
+    const QJsonArray mixed{QJsonValue(), "x", -1, 1e300, 2.5, QJsonObject{{"number", 1e9}}};
+    const QJsonValue wrong[] = {
+        QJsonValue::Undefined, QJsonValue::Null, "nonsense", "", true, 1e300, QJsonArray(), mixed,
+        QJsonObject()};
+    QJsonObject reply = QJsonDocument::fromJson(body).object();
+    const QStringList members = reply.keys();
+    const QString member = members.value(random_.below(static_cast<int>(members.size())));
+    reply.insert(member, wrong[random_.below(std::size(wrong))]);
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+} // namespace tozaro::test
