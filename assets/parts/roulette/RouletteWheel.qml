@@ -50,11 +50,12 @@ Item {
                     zoom: bowl.zoom
                     texts: bowl.order.map(number => bowl.numbers[number].text)
                 }
-                // With the ball, a pocket is wider than the two close in on each other in a frame.
                 Repeater {
                     model: bowl.order
 
                     Item {
+                        id: pocket
+
                         required property int index
                         required property int modelData
                         readonly property real angle: index * bowl.pitch * Math.PI / 180
@@ -64,6 +65,19 @@ Item {
                         y: (turning.height - height) / 2 - 120 * Math.cos(angle)
                         width: 21
                         height: width
+
+                        // What the ball must meet. With the ball it is wider than the two close in
+                        // on each other in a frame. It trails the pocket, so that the ball drops
+                        // once it has reached it and never leaps ahead to it.
+                        Item {
+                            readonly property real angle: pocket.angle - 8 * Math.PI / 180
+
+                            objectName: "mouth"
+                            x: (turning.width - width) / 2 + 116 * Math.sin(angle) - pocket.x
+                            y: (turning.height - height) / 2 - 116 * Math.cos(angle) - pocket.y
+                            width: pocket.width
+                            height: width
+                        }
                     }
                 }
             }

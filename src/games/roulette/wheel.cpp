@@ -61,7 +61,7 @@ void Wheel::brake() {
 }
 
 void Wheel::moveBallWithWheel() {
-    ball_ = pocketBox().center();
+    ball_ = seenAt(sizes_.pockets.at(place_).seat);
     wheelSpeed_ = std::max(wheelSpeed_ - 0.1, minWheelSpeed);
 }
 
@@ -71,10 +71,12 @@ QRectF Wheel::ballBox() const {
 
 /// A pocket is round, so its box keeps its size as the wheel turns.
 QRectF Wheel::pocketBox() const {
-    const QRectF& pocket = sizes_.pockets.at(place_);
-    const QPointF turned =
-        QTransform().scale(1, sizes_.tilt).rotate(rotation_).map(pocket.center());
-    return boxAround(sizes_.hub + turned, {pocket.width(), pocket.height() * sizes_.tilt});
+    const QRectF& mouth = sizes_.pockets.at(place_).mouth;
+    return boxAround(seenAt(mouth.center()), {mouth.width(), mouth.height() * sizes_.tilt});
+}
+
+QPointF Wheel::seenAt(QPointF point) const {
+    return sizes_.hub + QTransform().scale(1, sizes_.tilt).rotate(rotation_).map(point);
 }
 
 } // namespace tozaro::roulette

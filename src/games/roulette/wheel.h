@@ -6,6 +6,14 @@
 
 namespace tozaro::roulette {
 
+/// A pocket, measured from the hub on the wheel lying flat and unturned.
+struct Pocket {
+    /// Where the ball settles.
+    QPointF seat;
+    /// The box that catches the ball.
+    QRectF mouth;
+};
+
 /// The sizes that decide when the ball meets a pocket, in the pixels of `mainWheel`.
 struct WheelSizes {
     /// The centre of the ball's path.
@@ -15,8 +23,8 @@ struct WheelSizes {
     QPointF hub;
     /// How much the tilt shortens the wheel from top to bottom.
     double tilt = 1;
-    /// By number, from the hub, on the wheel lying flat and unturned.
-    std::array<QRectF, number_count> pockets;
+    /// By number.
+    std::array<Pocket, number_count> pockets;
 };
 
 /// The motion of the wheel and its ball, frame by frame.
@@ -53,6 +61,8 @@ private:
     void brake();
     void moveBallWithWheel();
     [[nodiscard]] QRectF pocketBox() const;
+    /// Where a point of the flat, unturned wheel is seen now.
+    [[nodiscard]] QPointF seenAt(QPointF point) const;
 
     WheelSizes sizes_;
     Phase phase_ = Phase::idle;

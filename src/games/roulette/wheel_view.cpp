@@ -11,8 +11,10 @@ WheelSizes measureWheel(const Object& mainWheel) {
     const Object layer = mainWheel["wheel.wheelAnim"];
     const QPointF middle = layer.boundsIn(layer).center();
     const std::vector<Object> pockets = layer.numbered("_", number_count);
-    for (int number = 0; number < number_count; ++number)
-        sizes.pockets[number] = pockets[number].boundsIn(layer).translated(-middle);
+    for (int number = 0; number < number_count; ++number) {
+        sizes.pockets[number] = {pockets[number].boundsIn(layer).center() - middle,
+                                 pockets[number]["mouth"].boundsIn(layer).translated(-middle)};
+    }
     return sizes;
 }
 

@@ -61,8 +61,8 @@ TEST(RouletteWheel, TheBallDropsSoonAndSmoothlyFromEveryAngleAndAfterAnyRun) {
     // The ball is down on the pockets after 76 frames and meets its own within 24 more. It would
     // take longer only if the two passed each other between frames.
     EXPECT_LE(worst.frames, 100);
-    // No more than it moves in a frame on the outer track.
-    EXPECT_LE(worst.step, 0.21 * 210);
+    // Hardly more than the 21 pixels a frame at which its pocket then carries it along.
+    EXPECT_LE(worst.step, 24);
 }
 
 TEST(RouletteWheel, EverySpinRunsAtFullSpeedDropsOnceAndSlowsToTheIdleTurn) {
