@@ -8,6 +8,9 @@ Clip {
     id: toggle
 
     property bool checked: frame === 2
+    // While it takes no touches it is drawn without colour, but still tells on from off.
+    property bool live: true
+    readonly property bool glowing: checked && live
     property alias text: caption.text
     property int textSize: Theme.smallSize
 
@@ -21,9 +24,9 @@ Clip {
         width: 46
         height: 26
         radius: 13
-        trimColor: toggle.checked ? Theme.gold : Theme.dullTrim
-        tint: toggle.checked ? Qt.darker(Theme.green, 1.6) : Theme.well
-        footTint: toggle.checked ? Theme.green : Theme.plate
+        trimColor: toggle.glowing ? Theme.gold : Theme.dullTrim
+        tint: toggle.glowing ? Qt.darker(Theme.green, 1.6) : Theme.well
+        footTint: toggle.glowing ? Theme.green : Theme.plate
 
         Rectangle {
             x: toggle.checked ? 24 : 4
@@ -31,7 +34,7 @@ Clip {
             width: 18
             height: 18
             radius: 9
-            color: toggle.checked ? Theme.goldLight : Theme.dim
+            color: toggle.glowing ? Theme.goldLight : Theme.dim
 
             Picture {
                 x: 1
@@ -50,7 +53,7 @@ Clip {
         width: toggle.width - x
         height: toggle.height
         horizontalAlignment: Text.AlignLeft
-        color: toggle.checked || toggle.hovered ? Theme.ivory : Theme.muted
+        color: !toggle.live ? Theme.dim : toggle.checked || toggle.hovered ? Theme.ivory : Theme.muted
         font.family: Theme.narrowFont
         font.pixelSize: toggle.textSize
         font.bold: true

@@ -29,11 +29,10 @@ DrawCycle::~DrawCycle() {
 
 void DrawCycle::start() {
     restartCountdown(sfs_global_.time_left);
-    if (sfs_global_.time_remaining <= fetches_at) {
-        fetch_started_ = true;
-        sfs_global_.draw_access_counter = requests_per_fetch;
-        accessWinValue_fn();
-    }
+    if (rules_.counts_from_entry)
+        steps_.showCountdown(std::max(sfs_global_.time_remaining, 0));
+    if (sfs_global_.time_remaining <= fetches_at)
+        fetchAnew();
 }
 
 void DrawCycle::restartCountdown(int seconds) {
@@ -60,14 +59,17 @@ void DrawCycle::gameTimer_fn(int ticks) {
 }
 
 void DrawCycle::gameTimerComplete_fn() {
+    ++draws_passed_;
     closed_this_period_ = false;
     startSpin();
     restartCountdown(sfs_global_.game_total_counter);
 }
 
 void DrawCycle::showCountdown() {
-    if (!sfs_global_.draw_wait && sfs_global_.time_remaining < sfs_global_.game_total_counter)
-        steps_.showCountdown(sfs_global_.time_remaining);
+    if (sfs_global_.draw_wait || sfs_global_.time_remaining >= sfs_global_.game_total_counter)
+        return;
+    steps_.showCountdown(sfs_global_.time_remaining);
+    steps_.showElapsed(sfs_global_.time_remaining);
 }
 
 void DrawCycle::closeBetting() {
@@ -77,9 +79,14 @@ void DrawCycle::closeBetting() {
 
 void DrawCycle::startFetch() {
     fetch_overdue_ = showing_;
-    if (showing_ || std::exchange(fetch_started_, true))
+    if (showing_ || fetch_started_)
         return;
     steps_.prepareDraw();
+    fetchAnew();
+}
+
+void DrawCycle::fetchAnew() {
+    fetch_started_ = true;
     sfs_global_.draw_access_counter = requests_per_fetch;
     accessWinValue_fn();
 }
@@ -109,21 +116,24 @@ void DrawCycle::noteDrawShown() {
 void DrawCycle::game_counter_update_fn() {
     sync_request_ = root_.server.post(
         sfs_global_.sfs_time_adj, {{"game_code", game_.game_code}},
-        [this](const Reply& reply) { completed_game_counter_update_fn(reply); },
+        [this, sent_after = draws_passed_](const Reply& reply) {
+            completed_game_counter_update_fn(reply, sent_after != draws_passed_);
+        },
         [this](Failure failure) {
             if (failure == Failure::transport)
                 steps_.close_game_fn();
         });
 }
 
-void DrawCycle::completed_game_counter_update_fn(const Reply& reply) {
+/// A reply is `outdated` when the period whose seconds it tells has ended while it was on its way.
+void DrawCycle::completed_game_counter_update_fn(const Reply& reply, bool outdated) {
     root_.server.trace("time sync ", reply);
     if (!reply.accepted()) {
         steps_.close_game_fn();
         return;
     }
     const std::optional<double> elapsed = reply["game_counter"].number();
-    if (!elapsed)
+    if (!elapsed || outdated)
         return;
     const int ours = sfs_global_.time_remaining;
     const int theirs = secondsLeft(sfs_global_.game_total_counter, *elapsed);

@@ -10,6 +10,8 @@ inline constexpr int opens_from = 11;
 
 /// The seconds at which a game's period differs from the others'.
 struct CycleRules {
+    /// Otherwise the countdown's figure is empty until the first tick.
+    bool counts_from_entry = true;
     int closes_at = 10;
     std::optional<int> last_chance_at = 20;
     std::vector<int> syncs_at{25};
@@ -24,9 +26,11 @@ struct CycleRules {
 /// What a game does at the moments of the draw cycle, in the order of a period.
 class DrawSteps {
 public:
-    /// Each tick, unless the countdown is standing still for a late result.
+    /// Writes the figure: on entry, and each tick unless it is standing still for a late result.
     virtual void showCountdown(int seconds) = 0;
-    /// Each tick, after `showCountdown` and before the step of that second.
+    /// Moves what runs along with the figure, such as a bar. Not on entry.
+    virtual void showElapsed(int /*seconds_left*/) {}
+    /// Each tick, after those two and before the step of that second.
     virtual void showTick(int /*seconds*/) {}
     /// 40 seconds into the period.
     virtual void resetWin() {}
@@ -68,10 +72,11 @@ private:
     void showCountdown();
     void closeBetting();
     void startFetch();
+    void fetchAnew();
     void startSpin();
 
     void game_counter_update_fn();
-    void completed_game_counter_update_fn(const Reply& reply);
+    void completed_game_counter_update_fn(const Reply& reply, bool outdated);
     void runSkippedSteps(int from, int to);
 
     void accessWinValue_fn();
@@ -86,6 +91,8 @@ private:
     Handle sync_request_;
     Handle draw_request_;
     Handle catching_up_;
+    /// How many draw times have passed during this stay.
+    int draws_passed_ = 0;
     bool closing_due_ = false;
     bool closed_this_period_ = false;
     bool fetch_started_ = false;

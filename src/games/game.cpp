@@ -52,7 +52,7 @@ void Game::invitePlayer() {
         messages.showLabel("place_chip");
     else
         messages.say("PLACE YOUR CHIPS");
-    root.sounds.play(sounds::place_your_bets);
+    announce(sounds::place_your_bets);
 }
 
 void Game::enableBetting_fn() {
@@ -60,6 +60,7 @@ void Game::enableBetting_fn() {
     chips_.open(betting_hooks_, [this] { onChipChosen(); });
     panel_.hookBettingControls(betting_hooks_);
     openBoard(betting_hooks_);
+    scene.set("bettingOpen", true);
     cycle_.noteBettingOpened();
 }
 
@@ -67,6 +68,7 @@ void Game::disableBetting_fn() {
     betting_hooks_.clear();
     chips_.close();
     closeBoard();
+    scene.set("bettingOpen", false);
 }
 
 void Game::announceLastChance() {
@@ -122,6 +124,9 @@ void Game::PurchaseTicket_fn() {
     if (row.purchase.clears_banner)
         messages.clearBanner();
     disableBetting_fn();
+    // Remembered now: a result display may empty the board before a slow acceptance comes, and any
+    // other answer closes the game.
+    board().rebet_setting_fn();
     purchase_.send(
         board(), [this](const Reply& reply) { completed_betok(reply); },
         [this] { close_game_fn(); });
@@ -129,10 +134,9 @@ void Game::PurchaseTicket_fn() {
 
 void Game::completed_betok(const Reply& reply) {
     const QString coupon_code = reply["coupon_code"].text();
-    root.sounds.play(sounds::got_my_ticket);
+    announce(sounds::got_my_ticket);
     messages.say(row.purchase.accepted_text + coupon_code);
     messages.showAccepted(coupon_code);
-    board().rebet_setting_fn();
     clear_all_bet_position();
     if (canOpenBetting(row.purchase.reopens_from))
         enableBetting_fn();
@@ -158,6 +162,10 @@ void Game::forgetWin() {
 }
 
 void Game::Play_Sound(const Sound& sound) {
+    announce(sound);
+}
+
+void Game::announce(const Sound& sound) {
     if (!sfs_global.snd_mute)
         root.sounds.play(sound);
 }

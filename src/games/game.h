@@ -62,6 +62,8 @@ private:
     void enableBetting_fn();
     void disableBetting_fn();
     void invitePlayer();
+    /// Plays a sound that no game's own sound switch silences.
+    void announce(const Sound& sound);
     [[nodiscard]] bool canOpenBetting(int from) const;
     void completed_betok(const Reply& reply);
 

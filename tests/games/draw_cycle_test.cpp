@@ -28,6 +28,32 @@ TEST_P(DrawCycleOf, TheSecondOfEntryDecidesBettingAndTheFetch) {
     }
 }
 
+TEST_P(DrawCycleOf, TheCountdownShowsFromTheEntryOnInAllButTwoGames) {
+    const QMap<QString, std::pair<QString, QString>> own_figures{
+        {"G-1", {"mono_time_txt", "00 : 42"}},
+        {"G-3", {"timer_slide.min_txt", "42"}},
+        {"G-4", {"tripple_sec_txt", "42"}},
+        {"G-17", {"timer_txt", ""}},
+        {"G-18", {"timer_txt", ""}}};
+    const auto [name, figure] = own_figures.value(game.code, {"timer_txt", "42"});
+    enter(42);
+    EXPECT_EQ(t.text(name), figure);
+}
+
+TEST_P(DrawCycleOf, TheControlsThatNeedOpenBettingLookDeadWithoutIt) {
+    const auto looksLive = [&] {
+        return std::array{t[game.prefix + "_claim_btn"].get("lit").toBool(),
+                          t["remove_btn"].get("lit").toBool(),
+                          t[game.prefix + "_print_enable_btn"].get("live").toBool(),
+                          t[game.prefix + "_autoclaim_enable_btn"].get("live").toBool()};
+    };
+    enter(13);
+    EXPECT_THAT(looksLive(), testing::Each(true));
+    t.waitUntilLeft(10);
+    EXPECT_THAT(looksLive(), testing::Each(false));
+    EXPECT_EQ(t.frame(game.prefix + "_print_enable_btn"), 2);
+}
+
 TEST_P(DrawCycleOf, AnEntryWithNoTimeLeftGoesStraightToTheDraw) {
     t.server.script("game_start", {.patch = {{"game_counter", period + 0.5}}});
     enter(1);
@@ -124,6 +150,15 @@ TEST_P(DrawCycleOf, ASyncThatJumpsPastTheLastStepsRunsThem) {
         EXPECT_TRUE(takesChips());
         t.tap(game.close_btn);
     }
+}
+
+TEST_P(DrawCycleOf, ASyncAnsweredAfterItsDrawDoesNotShortenTheNextPeriod) {
+    t.server.script("time_adj", {.delay = std::chrono::seconds(syncSecond() + 3)});
+    enter(syncSecond() + 1);
+    t.waitUntilLeft(5);
+    const Duration first_fetch = t.server.last("room_win").at;
+    t.waitFor([&] { return t.server.count("room_win") > 1; });
+    EXPECT_EQ((t.server.last("room_win").at - first_fetch) / 1s, period);
 }
 
 TEST_P(DrawCycleOf, TheFetchTriesFiveTimes) {

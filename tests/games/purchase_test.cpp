@@ -109,5 +109,18 @@ TEST_P(PurchaseOf, AnAcceptanceDuringTheSpinDoesNotOpenBetting) {
     EXPECT_FALSE(takesChips());
 }
 
+TEST_P(PurchaseOf, AnAcceptanceAfterTheResultDisplayCanStillBeRepeated) {
+    t.server.script("room_lot", {.delay = 40s});
+    enter(13);
+    stake(2);
+    t.tap(game.bet_btn);
+    t.wait(39s);
+    EXPECT_FALSE(isBettingOpen(t));
+    t.wait(1s);
+    t.tap(game.repeat_btn);
+    EXPECT_EQ(total(), 2 * game.chip);
+    EXPECT_EQ(balance() + total(), t.server.casino.balance());
+}
+
 } // namespace
 } // namespace tozaro::test

@@ -18,6 +18,7 @@ CardTable {
         x: 14
         y: 3
         checked: frame === 1
+        live: table.bettingOpen
         text: checked ? "SOUND ON" : "SOUND OFF"
     }
 

@@ -7,6 +7,7 @@ Bar {
     id: bar
 
     property color accent
+    property bool bettingOpen
     property alias balanceName: balance.name
     property alias stakeName: stake.name
     property alias winName: win.name
@@ -81,7 +82,7 @@ Bar {
 
             width: 76
             height: 38
-            lit: true
+            lit: bar.bettingOpen
             tint: Theme.lacquer
             text: "CLAIM"
         }
@@ -101,6 +102,7 @@ Bar {
 
         x: 8
         y: 51
+        live: bar.bettingOpen
     }
     ToggleSwitch {
         id: printSwitch
@@ -108,6 +110,7 @@ Bar {
         x: 658
         y: 49
         width: 140
+        live: bar.bettingOpen
         text: "PRINT"
     }
     ToggleSwitch {
@@ -116,6 +119,7 @@ Bar {
         x: 658
         y: 85
         width: 140
+        live: bar.bettingOpen
         text: "AUTO CLAIM"
     }
     Row {

@@ -10,6 +10,7 @@ Item {
     property var values: []
     property string stem
     property string captionName
+    property alias live: remove.lit
 
     width: 640
     height: 68
@@ -46,7 +47,6 @@ Item {
         y: 5
         width: 84
         height: 60
-        lit: true
         tint: frame === 2 ? Theme.red : Qt.lighter(Theme.plate, 1.5)
         textSize: Theme.smallSize + 1
         text: frame === 2 ? "REMOVE\nON" : "REMOVE\nOFF"

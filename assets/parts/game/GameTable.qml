@@ -10,6 +10,9 @@ Item {
     property color accent: Theme.red
     property color groundColor: Qt.darker(accent, 2.1)
 
+    // Set by the game. The controls that work only during betting look dead without it.
+    property bool bettingOpen
+
     // The objectNames. Those built on `prefix` follow the card games; set the ones that differ.
     property string prefix
     property string lobbyName: prefix + "_btn_Close"
@@ -59,6 +62,7 @@ Item {
         id: bottom
 
         accent: table.accent
+        bettingOpen: table.bettingOpen
         balanceName: table.balanceName
         stakeName: table.stakeName
         winName: table.winName

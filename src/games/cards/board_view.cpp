@@ -41,14 +41,18 @@ void showFigure(const Object& position, int stake) {
 BoardView::BoardView(const Object& screen, const CardRow& row, const CardBoard& board)
     : row_(row), board_(board), betPos_array_(findCards(screen, row)),
       lines_(findLines(screen, row)) {
-    for (const int val : row.random_picks) {
-        rand_array_.push_back(screen[row.own("_rand") + QString::number(rand_array_.size() + 1)]);
-        rand_array_.back()["txt"].setText(QString::number(val));
-    }
     if (row.inLines())
         return;
+    init_rand_btns(screen);
     for (int card = 0; card < board.size(); ++card)
         betPos_array_[card]["icons"].gotoAndStop(card + 1);
+}
+
+void BoardView::init_rand_btns(const Object& screen) {
+    for (const int val : row_.random_picks) {
+        rand_array_.push_back(screen[row_.own("_rand") + QString::number(rand_array_.size() + 1)]);
+        rand_array_.back()["txt"].setText(QString::number(val));
+    }
 }
 
 void BoardView::open(Handles& hooks, const BoardActions& actions) const {

@@ -29,6 +29,7 @@ public:
     void markWinner(double number) const;
 
 private:
+    void init_rand_btns(const Object& screen);
     void hookCard(Handles& hooks, int card, const BoardActions& actions) const;
     void Display_Coins(const Object& position, int stake) const;
 

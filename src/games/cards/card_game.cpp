@@ -155,13 +155,15 @@ void CardGame::showEmptyBoard() {
 }
 
 void CardGame::showCountdown(int seconds) {
-    if (row_.countdown == Countdown::minutes) {
+    if (row_.countdown == Countdown::minutes)
         scene["timer_txt"].setText(QString("0%1:").arg(seconds / 60) + padded(seconds % 60, 2));
-        return;
-    }
-    const Object timer_mc = scene["timer_mc"];
-    timer_mc["timer_txt"].setText(padded(seconds, 2));
-    timer_mc.gotoAndStop(sfs_global.game_total_counter - seconds);
+    else
+        scene["timer_mc.timer_txt"].setText(padded(seconds, 2));
+}
+
+void CardGame::showElapsed(int seconds_left) {
+    if (row_.countdown == Countdown::seconds)
+        scene["timer_mc"].gotoAndStop(sfs_global.game_total_counter - seconds_left);
 }
 
 void CardGame::showTick(int seconds) {
@@ -191,8 +193,13 @@ void CardGame::StartSpin() {
 }
 
 void CardGame::show_Result() {
+    result_.putBonusAway(sfs_global.bonus);
     sfs_global.draw_wait = sfs_global.draw_completed = false;
-    result_.showCard(winCard(), sfs_global.bonus, sfs_global.win_amount);
+    fnOnSetWheelWin();
+}
+
+void CardGame::fnOnSetWheelWin() {
+    result_.showCard(winCard(), sfs_global.win_amount);
     board_view_.markWinner(sfs_global.winNo);
     showNextDraw();
     showMoney();

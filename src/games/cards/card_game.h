@@ -40,12 +40,14 @@ private:
 
     // The draw
     void showCountdown(int seconds) override;
+    void showElapsed(int seconds_left) override;
     void showTick(int seconds) override;
     void resetWin() override;
     void beforeFetch() override { reset_game_scene(); }
     void onResult(bool late) override;
     void StartSpin() override;
     void show_Result();
+    void fnOnSetWheelWin();
     void announceWin();
     void winpop_timercomplete_fn();
     /// The key of the card that was drawn last.

@@ -83,6 +83,7 @@ CardRow twentyCards() {
                            Deck::inGrid({"A", "K", "Q", "J", "10"}, {144, 109, 73, 37, 0},
                                         {37, 144, 109, 0}, "club_10"));
     row.furniture.draw_count_txts += "unique_id_txt2";
+    row.cycle.counts_from_entry = false;
     row.countdown = Countdown::minutes;
     row.win_text.zeroed_after_display = true;
     row.keeps_plain_bonus = true;
@@ -96,6 +97,7 @@ CardRow twentyFourCards() {
                                         {90, 0, 30, 60}, "club_9"));
     row.refund_at_fetch = false;
     row.purchase.reopens_from = 12;
+    row.cycle.counts_from_entry = false;
     row.countdown = Countdown::minutes;
     row.win_text = {.zeroed_mid_period = true, .emptied_at_spin = true};
     row.keeps_plain_bonus = true;

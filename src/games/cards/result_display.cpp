@@ -27,7 +27,7 @@ ResultDisplay::ResultDisplay(const Object& screen, const CardRow& row)
 }
 
 void ResultDisplay::reset() const {
-    stopWinAnimations();
+    takeWinAway();
     card_.hide();
     for (const Object& clip : {highlight_mc_, bonus_window_, Bonus_Anim_})
         clip.hideAndRewind();
@@ -50,7 +50,7 @@ void ResultDisplay::Show_Final_Bonus(double bonus) {
     bonus_window_.show();
 }
 
-void ResultDisplay::showCard(const QString& key, double bonus, Money won) {
+void ResultDisplay::putBonusAway(double bonus) {
     if (bonus > 1 || row_.keeps_plain_bonus) {
         bonus_tweens_ +=
             bonus_window_.moveTo(bonus_window_.get("restingPlace").toPointF(), bonus_shrinks_in);
@@ -59,6 +59,9 @@ void ResultDisplay::showCard(const QString& key, double bonus, Money won) {
     } else {
         bonus_window_.hide();
     }
+}
+
+void ResultDisplay::showCard(const QString& key, Money won) const {
     card_.show(key, row_.rank_frames);
     if (row_.inLines())
         highlight_mc_.showAndPlay();
@@ -68,8 +71,7 @@ void ResultDisplay::showCard(const QString& key, double bonus, Money won) {
 void ResultDisplay::celebrate(double bonus, Money won) const {
     if (win_amount_box_)
         win_amount_box_.play();
-    for (const Object& clip : win_animations_)
-        clip.showAndPlay();
+    WinAnimations(true);
     win_popup_["win_txt"].setText(won.plain());
     win_popup_.show();
     if (bonus > 1)
@@ -81,7 +83,7 @@ void ResultDisplay::end() const {
     win_popup_["win_txt"].setText("");
     if (row_.inLines())
         highlight_mc_.gotoAndStop(resting_highlight);
-    stopWinAnimations();
+    takeWinAway();
 }
 
 void ResultDisplay::zeroWin() const {
@@ -90,9 +92,17 @@ void ResultDisplay::zeroWin() const {
         win_amount_box_.gotoAndStop(1);
 }
 
-void ResultDisplay::stopWinAnimations() const {
-    for (const Object& clip : win_animations_)
-        clip.hideAndRewind();
+void ResultDisplay::WinAnimations(bool on) const {
+    for (const Object& clip : win_animations_) {
+        if (on)
+            clip.showAndPlay();
+        else
+            clip.hideAndRewind();
+    }
+}
+
+void ResultDisplay::takeWinAway() const {
+    WinAnimations(false);
     if (win_amount_box_)
         win_amount_box_.gotoAndStop(1);
     if (row_.win_text.zeroed_after_display)

@@ -14,15 +14,17 @@ public:
     void reset() const;
     void showSpinning() const;
     void Show_Final_Bonus(double bonus);
-    /// Moves the bonus out of the card's way, and shows the card and the amount won.
-    void showCard(const QString& key, double bonus, Money won);
+    /// Moves the bonus out of the card's way.
+    void putBonusAway(double bonus);
+    void showCard(const QString& key, Money won) const;
     void celebrate(double bonus, Money won) const;
     /// The card and the bonus stay.
     void end() const;
     void zeroWin() const;
 
 private:
-    void stopWinAnimations() const;
+    void WinAnimations(bool on) const;
+    void takeWinAway() const;
 
     const CardRow& row_;
     CardPicture card_;

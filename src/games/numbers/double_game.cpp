@@ -24,7 +24,6 @@ void DoubleGame::Inital_Scene() {
     GridGame::Inital_Scene();
     timer_slide_.set("period", sfs_global.game_total_counter);
     timer_slide_.gotoAndStop(sfs_global.game_total_counter);
-    timer_slide_["min_txt"].setText(QString::number(std::max(sfs_global.time_remaining, 0)));
     showBar("redMc");
     showNoWin();
     double_history_fn(scene["wheel_number_history"], sfs_global);
@@ -81,10 +80,13 @@ void DoubleGame::showNoWin() {
 }
 
 void DoubleGame::showCountdown(int seconds) {
-    if (seconds < ticks_below && !isSpinning())
-        root.sounds.play(sounds::tripple_snd);
-    timer_slide_.gotoAndStop(sfs_global.game_total_counter - seconds);
     timer_slide_["min_txt"].setText(QString::number(seconds));
+}
+
+void DoubleGame::showElapsed(int seconds_left) {
+    if (seconds_left < ticks_below && !isSpinning())
+        root.sounds.play(sounds::tripple_snd);
+    timer_slide_.gotoAndStop(sfs_global.game_total_counter - seconds_left);
 }
 
 void DoubleGame::showTick(int seconds) {

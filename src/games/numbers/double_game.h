@@ -21,6 +21,7 @@ private:
     void showNoWin();
 
     void showCountdown(int seconds) override;
+    void showElapsed(int seconds_left) override;
     void showTick(int seconds) override;
     void showBar(const QString& lit_bar);
 

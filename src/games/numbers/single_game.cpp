@@ -30,9 +30,7 @@ void SingleGame::Inital_Scene() {
     bar.set("maskStart", mask_start);
     bar.set("maskStep", maskposinc);
     bar.set("period", sfs_global.game_total_counter);
-    const int seconds = std::max(sfs_global.time_remaining, 0);
-    showCountdown(seconds);
-    showTimeBar(seconds);
+    showTimeBar(std::max(sfs_global.time_remaining, 0));
 }
 
 void SingleGame::openBoard(Handles& hooks) {

@@ -39,7 +39,6 @@ TripleGame::TripleGame(Root& owner, const GridRow& game_row, PrintHooks& printer
 
 void TripleGame::Inital_Scene() {
     GridGame::Inital_Scene();
-    showCountdown(std::max(sfs_global.time_remaining, 0));
     tripple_displayHistory_fn(scene["history_mc"], sfs_global);
 }
 

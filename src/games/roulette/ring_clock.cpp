@@ -13,16 +13,14 @@ constexpr int orange_spent = 110;
 
 } // namespace
 
-RingClock::RingClock(const Object& timer_mc, int period, int seconds_left)
+RingClock::RingClock(const Object& timer_mc, int period)
     : period_(period), figure_(timer_mc["timer_txt"]), centre_(timer_mc["timer_center_anim"]),
       rings_(timer_mc["clockMc.colour_anim"]) {
     timer_mc.set("period", period);
-    writeFigure(std::max(seconds_left, 0));
 }
 
-void RingClock::showCountdown(int seconds) const {
+void RingClock::turnRings(int seconds) const {
     const int elapsed = period_ - seconds;
-    writeFigure(seconds);
     rings_["greenColr"].gotoAndStop(seconds > green_ends_at ? elapsed : green_spent);
     rings_["orangeColr"].gotoAndStop(seconds > orange_ends_at ? elapsed : orange_spent);
     rings_["redColr"].gotoAndStop(elapsed);

@@ -7,14 +7,13 @@ namespace tozaro::roulette {
 /// The countdown: a figure, and three rings that run out at 20, 10 and 0 seconds.
 class RingClock {
 public:
-    RingClock(const Object& timer_mc, int period, int seconds_left);
+    RingClock(const Object& timer_mc, int period);
 
-    void showCountdown(int seconds) const;
+    void writeFigure(int seconds) const;
+    void turnRings(int seconds) const;
     void showDrawTime() const { centre_.setLit(false); }
 
 private:
-    void writeFigure(int seconds) const;
-
     int period_;
     Object figure_;
     Object centre_;

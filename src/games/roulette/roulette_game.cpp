@@ -22,7 +22,7 @@ RouletteGame::RouletteGame(Root& owner, const GameRow& game_row, PrintHooks& pri
     : Game(owner, game_row, printer), board_(sfs_global), table_(scene, board_),
       buttons_(scene, row.descriptor.prefix, {"DOUBLE UP", "CLEAR", "REPEAT", "BET"}, board_,
                sfs_global),
-      clock_(scene["timer_mc"], sfs_global.game_total_counter, sfs_global.time_remaining),
+      clock_(scene["timer_mc"], sfs_global.game_total_counter),
       wheel_(scene["mainWheel"], root.scheduler, [this] { onJumpAnimationCompleted(); }),
       his_wheel_(scene["amr_his_wheel"]), win_popup_(scene["amr_win_popup"]) {}
 

@@ -34,7 +34,8 @@ private:
     void showStakesChanged(const Sound& sound);
 
     // The draw
-    void showCountdown(int seconds) override { clock_.showCountdown(seconds); }
+    void showCountdown(int seconds) override { clock_.writeFigure(seconds); }
+    void showElapsed(int seconds_left) override { clock_.turnRings(seconds_left); }
     void showTick(int seconds) override;
     void beforeFetch() override { his_wheel_.hide_his_wheel(); }
     void StartSpin() override;
