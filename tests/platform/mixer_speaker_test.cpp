@@ -76,6 +76,15 @@ TEST_F(MixerSpeakerTest, StopsEverything) {
     EXPECT_TRUE(fallsSilent());
 }
 
+TEST_F(MixerSpeakerTest, PassesOverASoundThatIsMissing) {
+    const Sound missing{"no_such_voice"};
+    speaker.stop(speaker.play(missing, 1));
+    EXPECT_EQ(speaker.length(missing), 0s);
+    speaker.play(wheel, 1);
+    ASSERT_TRUE(fallsSilent());
+    EXPECT_NEAR(secondsHeard(), 1.25, 0.05);
+}
+
 TEST_F(MixerSpeakerTest, RunsOnWithoutADevice) {
     qputenv("SDL_AUDIODRIVER", "none");
     {

@@ -17,6 +17,8 @@ std::optional<QString> lookUp(const QMap<QString, QString>& entries, const QStri
 } // namespace
 
 int RecordingSpeaker::play(const Sound& sound, int loops) {
+    if (unplayable.contains(sound.asset))
+        return ++playbacks_;
     if (!last_loops.contains(sound.asset) &&
         !QFile::exists(":/Tozaro/sounds/" + sound.asset + ".ogg"))
         ADD_FAILURE() << "there is no sound " << sound.asset.toStdString();
@@ -24,6 +26,10 @@ int RecordingSpeaker::play(const Sound& sound, int loops) {
     last_loops[sound.asset] = loops;
     unstopped.insert(++playbacks_);
     return playbacks_;
+}
+
+Duration RecordingSpeaker::length(const Sound& sound) {
+    return unplayable.contains(sound.asset) ? Duration::zero() : sound_length;
 }
 
 void RecordingSpeaker::stopAll() {

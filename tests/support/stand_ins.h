@@ -17,7 +17,7 @@ public:
     int play(const Sound& sound, int loops) override;
     void stop(int playback) override { unstopped.erase(playback); }
     void stopAll() override;
-    Duration length(const Sound& /*sound*/) override { return sound_length; }
+    Duration length(const Sound& sound) override;
 
     [[nodiscard]] int count(const QString& asset) const {
         return static_cast<int>(played.count(asset));
@@ -29,6 +29,8 @@ public:
     /// The playbacks that nobody has stopped.
     std::set<int> unstopped;
     int stop_alls = 0;
+    /// These behave as a missing or damaged file does: nothing is heard, and for no time.
+    QStringList unplayable;
 
 private:
     int playbacks_ = 0;

@@ -84,7 +84,6 @@ Item {
                 y: box.y
                 width: box.width
                 height: box.height
-                radius: 8
                 visible: false
                 color: "#d0ffdf80"
             }

@@ -139,13 +139,23 @@ int neighbour(int number, int steps) {
     return wheel_order.at((place + steps + number_count) % number_count);
 }
 
+bool covers(int index, int number) {
+    return std::ranges::binary_search(positions().at(index).numbers, number);
+}
+
+int tempWin_calc_fn(const std::vector<int>& stakes, int number) {
+    int win = 0;
+    for (int index = 0; index < std::ssize(stakes); ++index) {
+        if (covers(index, number))
+            win += stakes[index] * positions()[index].betVal;
+    }
+    return win;
+}
+
 std::vector<int> prospectiveWins(const std::vector<int>& stakes) {
     std::vector<int> wins(number_count);
-    for (std::size_t index = 0; index < stakes.size(); ++index) {
-        const Position& position = positions().at(index);
-        for (const int number : position.numbers)
-            wins[number] += stakes[index] * position.betVal;
-    }
+    for (int number = 0; number < number_count; ++number)
+        wins[number] = tempWin_calc_fn(stakes, number);
     return wins;
 }
 

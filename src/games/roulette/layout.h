@@ -45,7 +45,11 @@ QString written(int number);
 /// The number that lies `steps` pockets further round the wheel; before it when negative.
 int neighbour(int number, int steps);
 
-/// What the stakes, one for each position, would win on each number.
+/// Whether the position at `index` wins when `number` is drawn.
+bool covers(int index, int number);
+/// What the stakes, one for each position, would win on one number.
+int tempWin_calc_fn(const std::vector<int>& stakes, int number);
+/// The same for each number in turn.
 std::vector<int> prospectiveWins(const std::vector<int>& stakes);
 
 } // namespace tozaro::roulette

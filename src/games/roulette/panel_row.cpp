@@ -2,16 +2,7 @@
 
 #include "games/roulette/layout.h"
 
-#include <algorithm>
-
 namespace tozaro::roulette {
-namespace {
-
-bool covers(int position, int number) {
-    return std::ranges::binary_search(positions().at(position).numbers, number);
-}
-
-} // namespace
 
 PanelRow panelRow() {
     PanelRow row;

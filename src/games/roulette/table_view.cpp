@@ -9,9 +9,10 @@ namespace {
 
 constexpr double parked_x = -500;
 
-/// The frame of the largest chip that a stake holds.
-int lookOf(int stake) {
-    return static_cast<int>(std::ranges::upper_bound(chip_values, stake) - chip_values.begin());
+/// A stake looks like the largest chip that it holds.
+void coin_clr_fn(const Object& coin, int stake) {
+    const auto chips_held = std::ranges::upper_bound(chip_values, stake) - chip_values.begin();
+    coin.gotoAndStop(static_cast<int>(chips_held));
 }
 
 } // namespace
@@ -43,7 +44,7 @@ void TableView::display_coins_fn(int index) const {
     if (stake == 0)
         return;
     const Object coin = position["amr_coin"];
-    coin.gotoAndStop(lookOf(stake));
+    coin_clr_fn(coin, stake);
     coin["txt"].setText(QString::number(stake));
 }
 

@@ -109,6 +109,24 @@ TEST(RouletteDraw, AWinThatIsNotClaimedByItselfIsShownButLeftOutOfTheBalance) {
     expectServersBalance(t, 9990);
 }
 
+TEST(RouletteDraw, VoicesThatCannotBePlayedLeaveTheRestOfTheResultOnTime) {
+    RouletteTable t(15);
+    t.speaker.unplayable = {"am_snd_17", "am_snd_black"};
+    t.stake(1, {"pt17"});
+    t.tap("amr_bet_btn");
+    t.spinTo(17);
+    t.speaker.played.clear();
+    t.wait(3350ms);
+    EXPECT_FALSE(t.shown("amr_win_popup"));
+    t.wait(100ms);
+    EXPECT_TRUE(t.shown("amr_win_popup"));
+    EXPECT_EQ(t.text("win_txt"), "36.00");
+    EXPECT_THAT(t.speaker.played, ElementsAre("am_snd_win"));
+    t.wait(4s);
+    EXPECT_TRUE(t.isOpen());
+    expectServersBalance(t, 10035);
+}
+
 TEST(RouletteDraw, TheBallBrakesThreeSecondsAfterTheDrawOrWhenALateResultComes) {
     const struct {
         Duration reply_takes;
