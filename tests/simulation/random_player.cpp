@@ -21,7 +21,9 @@ void collectControls(const QQuickItem& holder, std::vector<QQuickItem*>& control
 } // namespace
 
 void RandomPlayer::act() {
-    if (holding_ && byChance(0.3))
+    // A list that is dragged glides on in real time, which no seed could replay.
+    const KnownGame* playing = shownGame(t_);
+    if (holding_ && playing != nullptr && !t_.shown(playing->panel) && byChance(0.3))
         t_.hand.moveTo(t_.inWindow(anyControl().value_or(nowhere)));
     letGo();
     t_.hand.tool = byChance(0.7) ? Hand::Tool::finger : Hand::Tool::mouse;

@@ -28,7 +28,8 @@ public:
         };
     }
 
-    void run(int draws) {
+    /// Tells what happened, in figures.
+    QString run(int draws) {
         while (auditor_.draws < draws && !testing::Test::HasFailure()) {
             network_.fault_rate = random_.fraction() * 0.4;
             if (random_.fraction() < 0.3)
@@ -38,9 +39,15 @@ public:
             play(std::chrono::seconds(60 + random_.below(300)));
             recover();
         }
-        std::cout << "draws " << auditor_.draws << ", stays " << auditor_.stays << ", purchases "
-                  << auditor_.purchases << ", touches " << player_.touches << ", faults "
-                  << network_.faults << ", recoveries " << recoveries_ << '\n';
+        return QString("draws %1, stays %2, purchases %3, touches %4, faults %5, recoveries %6, "
+                       "balance %7")
+            .arg(auditor_.draws)
+            .arg(auditor_.stays)
+            .arg(auditor_.purchases)
+            .arg(player_.touches)
+            .arg(network_.faults)
+            .arg(recoveries_)
+            .arg(t_.server.casino.balance());
     }
 
 private:
@@ -116,7 +123,12 @@ TEST_P(Seeded, KeepsItsBooksStraight) {
     const int draws = qEnvironmentVariable("TOZARO_DRAWS", "20").toInt();
     // Printed first, so that a crash leaves it behind too.
     std::cout << "TOZARO_SEED=" << GetParam() << " TOZARO_DRAWS=" << draws << std::endl;
-    Simulation(GetParam()).run(draws);
+    std::cout << Simulation(GetParam()).run(draws).toStdString() << '\n';
+}
+
+TEST(Replay, ASeedGivesTheSameRunAgain) {
+    const QString first = Simulation(7).run(10);
+    EXPECT_EQ(Simulation(7).run(10), first);
 }
 
 } // namespace
