@@ -8,6 +8,7 @@ Clip {
     id: panel
 
     property color accent: Theme.red
+    property var chipValues: []
 
     y: Theme.playTop
     width: Theme.stageWidth
@@ -85,6 +86,7 @@ Clip {
             anchors.fill: page
             visible: false
             accent: panel.accent
+            chipValues: panel.chipValues
         }
     }
 

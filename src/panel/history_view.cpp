@@ -82,13 +82,11 @@ void HistoryView::clear() {
 
 void HistoryView::completed_gamesummary_fn(const Reply& reply) {
     panel_.root.server.trace("game summary ", reply);
-    if (!reply.readable())
-        return;
-    panel_.frame.setBusy(false);
-    if (!reply.accepted())
+    const auto tickets = panel_.takeListing(reply);
+    if (!tickets)
         return;
     QVariantList rows;
-    for (const Record& ticket : reply.rows("data").value_or(std::vector<Record>())) {
+    for (const Record& ticket : *tickets) {
         tickets_.push_back({.Id = ticket["coupon_code"].text()});
         rows.append(rowOf(ticket, panel_.row.notation));
     }

@@ -29,6 +29,15 @@ struct PanelContext {
             sfs_global.clearReport();
     }
 
+    /// What a list's reply holds, if it is accepted. An unreadable one leaves the panel busy.
+    [[nodiscard]] std::optional<std::vector<Record>> takeListing(const Reply& reply) const {
+        if (reply.readable())
+            frame.setBusy(false);
+        if (!reply.accepted())
+            return std::nullopt;
+        return reply.rows("data").value_or(std::vector<Record>());
+    }
+
     /// Shows a text in the history view's message line.
     void tell(const QString& text) const { frame["info_gamehistory.info_txt"].setText(text); }
 

@@ -26,12 +26,19 @@ const TabObjects& objectsOf(Tab tab) {
 } // namespace
 
 PanelFrame::PanelFrame(Stage& stage, const Object& screen, const QString& name, QDate today)
-    : scenery_(stage.load("screens/InfoPanel.qml",
-                          {{"objectName", name}, {"accent", screen.get("accent")}})),
+    : screen_(screen),
+      scenery_(stage.load("screens/InfoPanel.qml", {{"objectName", name},
+                                                    {"accent", screen.get("accent")},
+                                                    {"chipValues", screen.get("chipValues")}})),
       result_day(stage, (*this)["info_result.rsltCalendar"], (*this)["info_result.select_date"],
                  today),
       history_days(stage, (*this)["info_gamehistory"], today),
       report_days(stage, (*this)["info_report"], today) {}
+
+void PanelFrame::setVisible(bool visible) const {
+    scenery_.root().setVisible(visible);
+    screen_.set("covered", visible);
+}
 
 Object PanelFrame::button(Tab tab) const {
     return (*this)[objectsOf(tab).button];

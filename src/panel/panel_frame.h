@@ -13,7 +13,8 @@ public:
     PanelFrame(Stage& stage, const Object& screen, const QString& name, QDate today);
 
     Object operator[](const QString& path) const { return scenery_.root()[path]; }
-    void setVisible(bool visible) const { scenery_.root().setVisible(visible); }
+    /// The screen learns of it too, so that its banner can show where the panel leaves room.
+    void setVisible(bool visible) const;
 
     [[nodiscard]] Object button(Tab tab) const;
     [[nodiscard]] bool isActive(Tab tab) const;
@@ -23,6 +24,7 @@ public:
     void setBusy(bool busy) const;
 
 private:
+    Object screen_;
     Scenery scenery_;
 
 public:

@@ -28,13 +28,11 @@ void ResultsView::view_result_fn() {
 
 void ResultsView::completed_result_fn(const Reply& reply) const {
     panel_.root.server.trace(panel_.row.traces.results, reply);
-    if (!reply.readable())
-        return;
-    panel_.frame.setBusy(false);
-    if (!reply.accepted())
+    const auto draws = panel_.takeListing(reply);
+    if (!draws)
         return;
     QVariantList rows;
-    for (const Record& draw : reply.rows("data").value_or(std::vector<Record>())) {
+    for (const Record& draw : *draws) {
         rows.append(
             QVariantMap{{"time", draw["result_time"].text()},
                         {"result", panel_.row.notation.ofDraw(draw["number"], draw["bonus"])}});

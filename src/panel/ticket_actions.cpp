@@ -4,15 +4,6 @@
 #include "panel/ticket_stakes.h"
 
 namespace tozaro {
-namespace {
-
-/// A refusal is never silent, even when the server gives no reason.
-QString reasonOf(const Reply& reply, const QString& otherwise) {
-    const QString message = reply["message"].text();
-    return message.isEmpty() ? otherwise : message;
-}
-
-} // namespace
 
 TicketActions::TicketActions(const PanelContext& panel, HistoryView& history)
     : panel_(panel), history_(history),
@@ -127,7 +118,7 @@ bool TicketActions::applyClaim(const Reply& reply, Outlets accepted, Outlets ref
         return settle(reply, panel_.row.claim.accepted_text, accepted);
     }
     if (reply.refused())
-        tell(reasonOf(reply, "CLAIM FAILED"), refused);
+        tell(reply["message"].text(), refused);
     return true;
 }
 
@@ -181,7 +172,7 @@ bool TicketActions::completed_reprint_fn(const Reply& reply) {
     reprint_out_ = false;
     const ReprintRules& rules = panel_.row.reprint;
     if (reply.refused())
-        panel_.tell(reasonOf(reply, "REPRINT FAILED"));
+        panel_.tell(reply["message"].text());
     if (!reply.accepted() || (rules.needs_print_switch && !panel_.sfs_global.print_enabled))
         return true;
     if (!printTicket(reply, "coupon_time", "coupon_buy_time", "play_amount"))

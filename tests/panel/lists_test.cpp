@@ -59,6 +59,36 @@ TEST(PanelLists, WriteResultsInEachGamesNotation) {
     }
 }
 
+TEST(PanelLists, NameEveryCardByItsNumber) {
+    const QString courts = "JH JS JD JC QH QS QD QC KH KS KD KC";
+    const auto suitBySuit = [](const QString& ranks) {
+        QStringList names;
+        for (const QChar suit : QString("HSDC")) {
+            for (const QString& rank : ranks.split(' '))
+                names += rank + suit;
+        }
+        return names.join(' ');
+    };
+    const QMap<QString, QString> decks{{"card12", courts},
+                                       {"card16", courts + " AH AS AD AC"},
+                                       {"card52", suitBySuit("A 2 3 4 5 6 7 8 9 10 J Q K")},
+                                       {"card20", suitBySuit("A K Q J 10")},
+                                       {"card24", suitBySuit("A K Q J 10 9")}};
+    for (const QString& prefix : decks.keys()) {
+        PanelRig p(prefix);
+        p.open();
+        QJsonArray draws;
+        for (int number = 0; number <= decks[prefix].count(' '); ++number)
+            draws.append(QJsonObject{{"number", number}});
+        p.answer("winning_pos", {{"success", true}, {"data", draws}});
+        p.tap("result_btn");
+        QStringList names;
+        for (const QVariant& row : p["info_result.Item_List"].get("rows").toList())
+            names += row.toMap()["result"].toString();
+        EXPECT_EQ(names.join(' '), decks[prefix]);
+    }
+}
+
 TEST(TicketHistory, ShowsEachMemberAsItComes) {
     PanelRig p("card12");
     p.openWith({QJsonObject{{"coupon_code", "<b>A1"},

@@ -85,6 +85,34 @@ TEST(TicketActions, TellEachOutcomeWhereItsGameDoes) {
     }
 }
 
+TEST(TicketActions, ARefusalWithoutAMessageShowsTheEmptyText) {
+    PanelRig p("card12");
+    for (const auto& [action, outlets] :
+         {std::pair{claim, "HL"}, {claim_all, "HL"}, {reprint, "H"}})
+        EXPECT_EQ(outletsOf(p, "", [&] { act(p, action, {{"success", false}}); }), outlets);
+}
+
+TEST(TicketActions, TheBannerOfAClaimShowsBesideTheOpenPanel) {
+    PanelRig p("mono");
+    for (const GameFacts& game : everyGame()) {
+        if (game.banner_txt.isEmpty())
+            continue;
+        SCOPED_TRACE(game.prefix.toStdString());
+        p.moveTo(game.prefix);
+        const QRectF home = p.t.bounds(game.banner_txt);
+        p.open();
+        p.tap("rules_btn");
+        p.answer("prize_pay", accepted);
+        p.t.type(game.prefix + "_claim_txt", "T1");
+        p.t.tap(game.prefix + "_claim_btn");
+        p.t.screenshot("panel_banner_" + game.prefix);
+        EXPECT_TRUE(p.t.shown(game.banner_txt));
+        EXPECT_FALSE(p.t.bounds(game.banner_txt).intersects(p.t.bounds(game.panel)));
+        p.tap("close_btn");
+        EXPECT_EQ(p.t.bounds(game.banner_txt), home);
+    }
+}
+
 TEST(TicketActions, SendNothingWithoutATicketAndATypedCodeAsItIs) {
     PanelRig p("card12");
     p.open();
@@ -196,6 +224,13 @@ TEST(TicketActions, TheOneDigitGameJudgesACancelByStatus) {
     EXPECT_EQ(p.message(), "TICKET CANCEL FAILED");
     act(p, cancel, {{"success", false}, {"status", true}, {"balance", 1}});
     EXPECT_EQ(p.balance(), "1.00");
+}
+
+TEST(TicketActions, AFailedCancelEmptiesTheThreeDigitGamesBanner) {
+    PanelRig p("triple");
+    ASSERT_NE(p.t.text(p.game.banner_txt), "");
+    act(p, cancel, refused);
+    EXPECT_EQ(p.t.text(p.game.banner_txt), "");
 }
 
 TEST(PrintHooks, GetClaimsAndCancelsWhileTheirSwitchesAreOn) {

@@ -95,6 +95,7 @@ CardTable {
         objectName: table.prefix + "_msg"
         x: table.boardX + (table.boardWidth - width) / 2
         y: Theme.playTop + 24
+        docked: table.covered
 
         // Dims the recent results behind the ribbon.
         Rectangle {
@@ -103,6 +104,7 @@ CardTable {
             z: -1
             width: table.boardWidth - 6
             height: 84
+            visible: !table.covered
             radius: 9
             color: Theme.shade
         }

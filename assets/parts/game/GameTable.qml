@@ -9,6 +9,8 @@ Item {
     property string title
     property color accent: Theme.red
     property color groundColor: Qt.darker(accent, 2.1)
+    // The info panel lies over the play area.
+    property bool covered
 
     // Set by the game. The controls that work only during betting look dead without it.
     property bool bettingOpen

@@ -8,6 +8,7 @@ Clip {
     id: ribbon
 
     property color tint: Theme.lacquer
+    property bool docked: (parent as GameTable)?.covered ?? false
 
     x: (Theme.stageWidth - width) / 2
     y: Theme.playBottom - height - 12
@@ -17,6 +18,17 @@ Clip {
     opacity: Math.min(1, (frames + 1 - frame) / 6)
     frames: 66
     stops: [1]
+    // Under the info panel nobody would see it, so it lies on the bottom bar's message line instead.
+    states: State {
+        when: ribbon.docked
+
+        PropertyChanges {
+            ribbon.x: 494
+            ribbon.y: Theme.playBottom
+            ribbon.width: 620
+            ribbon.scale: 0.74
+        }
+    }
 
     Picture {
         width: ribbon.width

@@ -83,10 +83,17 @@ Clip {
                 height: 18
                 font.bold: true
             }
+            // Letter by letter, so that each stands over its column in any font.
             Item {
+                id: weekdays
+
+                readonly property string text: "SMTWTFS"
+
                 objectName: "w"
-                x: 2
+                x: 6
                 y: 20
+                width: 148
+                height: 18
 
                 Repeater {
                     model: 7
@@ -94,11 +101,11 @@ Clip {
                     Print {
                         required property int index
 
-                        x: 21 * index
+                        x: 21 * index - 4
                         width: 20
                         height: 18
                         font.pixelSize: 10
-                        text: "SMTWTFS"[index]
+                        text: weekdays.text[index]
                     }
                 }
             }

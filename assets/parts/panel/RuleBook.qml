@@ -4,12 +4,12 @@ import QtQuick
 QtObject {
     readonly property var bonus: ["Bonus",
         "A draw may come with a bonus multiplier, which the wheel shows when it stops. The lists of "
-        + "results and tickets write it before a K: \"3K\" is a bonus of 3."]
+        + "results and tickets write it before a K: \"3K\" is a bonus of 3, and a letter without "
+        + "a number means that the draw had none."]
 
     readonly property var pages: ({
         1: {
             title: "Durizi Duruza",
-            chips: [1, 2, 5, 10, 20, 50, 100, 500],
             facts: [["Single pays", "9 × stake"], ["Double pays", "90 × stake"], ["Triple pays", "900 × stake"],
                     ["Most on a single", "10000"], ["Most on a double", "1000"], ["Most on a triple", "100"],
                     closing(11)],
@@ -19,23 +19,22 @@ QtObject {
                     + "2, double 72 and triple 472 win."],
                 ["How to bet", "Choose a chip and touch a cell. The triples lie in ten windows of a hundred: "
                     + "choose a window by its first digit. The buttons along a grid stake a whole row or column, "
-                    + "and go on while you hold them. A random pick puts one chip each on cells chosen for you."],
+                    + "and go on while you hold them. A random pick clears its own grid and puts one chip each on "
+                    + "cells chosen for you."],
                 changing("cell"), buying(11), bonus, claiming()]
         },
         2: {
             title: "Dodeve Duvura",
-            chips: [1, 2, 5, 10, 50, 100, 500],
             facts: [["Digits", "0 to 9"], ["Least on a digit", "1"], ["Most on a digit", "5000"], closing(10)],
             sections: [
                 ["The game", "The wheel draws one digit from 0 to 9. A stake on that digit wins."],
                 ["How to bet", "Choose a chip and touch a digit; each touch adds one chip. ODD puts a chip on 1, "
-                    + "3, 5, 7 and 9, and EVEN on 0, 2, 4, 6 and 8. A random pick stakes 2, 4, 6 or 8 digits "
-                    + "chosen for you."],
+                    + "3, 5, 7 and 9, and EVEN on 0, 2, 4, 6 and 8. A random pick clears the board and stakes "
+                    + "2, 4, 6 or 8 digits chosen for you."],
                 changing("digit"), buying(10), bonus, claiming()]
         },
         3: {
             title: "Ziviza Veduve",
-            chips: [1, 2, 5, 10, 20, 50, 100, 500, 1000],
             facts: [["Andar or Bahar pays", "9 × stake"], ["Double pays", "90 × stake"],
                     ["Most on Andar or Bahar", "10000"], ["Most on a double", "1000"], ["Least on a ticket", "2"],
                     closing(11)],
@@ -44,8 +43,8 @@ QtObject {
                     + "its tens digit and a double on the whole number. If 47 is drawn, Andar 7, Bahar 4 and "
                     + "double 47 win."],
                 ["How to bet", "Choose a chip and touch a cell; hold it to go on adding chips. The buttons along "
-                    + "the grid stake a whole row or column. A random pick puts one chip each on doubles chosen "
-                    + "for you."],
+                    + "the grid stake a whole row or column. A random pick clears the doubles and puts one chip "
+                    + "each on doubles chosen for you."],
                 changing("cell"), buying(11), bonus, claiming()]
         },
         4: cards("Zeriv Izezu", 12, "jacks, queens and kings", 2),
@@ -53,7 +52,6 @@ QtObject {
         7: cards("52 Cards", 52, "thirteen ranks", 1),
         9: {
             title: "American Roulette",
-            chips: [1, 2, 5, 10, 50, 100, 500, 1000],
             facts: [["Straight up", "36 × stake"], ["Split", "18 × stake"], ["Street or trio", "12 × stake"],
                     ["Corner", "9 × stake"], ["Line", "6 × stake"], ["Column or dozen", "3 × stake"],
                     ["Half, odd, even, colour", "2 × stake"], ["Most on a position", "5000"], closing(10)],
@@ -71,12 +69,11 @@ QtObject {
         13: cards("Twenty Four Cards", 24, "aces, kings, queens, jacks, tens and nines", 1)
     })
 
-    function cards(title: string, count: int, ranks: string, leastChip: int): var {
+    function cards(title: string, count: int, ranks: string, leastStake: int): var {
         const picks = count > 16 ? " A random pick clears the board and stakes cards chosen for you." : "";
         return {
             title: title,
-            chips: leastChip === 1 ? [1, 2, 5, 10, 50, 100, 500] : [2, 5, 10, 50, 100, 500],
-            facts: [["Cards", `${count}`], ["Least on a card", `${leastChip}`], ["Most on a card", "5000"],
+            facts: [["Cards", `${count}`], ["Least on a card", `${leastStake}`], ["Most on a card", "5000"],
                     ["Most on a ticket", "1000000"], closing(10)],
             sections: [
                 ["The game", `The wheel draws one of ${count} cards: the ${ranks} of the four suits. One ring `
@@ -94,9 +91,9 @@ QtObject {
 
     function changing(spot: string): var {
         return ["Changing your stakes",
-            `Switch REMOVE on, and a touch on a ${spot} takes chips back; choose a chip to go on betting. `
-            + "With a mouse the right button does the same. The buttons at the bottom clear the board, multiply "
-            + "your stakes, or lay your last ticket again."];
+            `To take chips back from a ${spot}, switch REMOVE on and touch it, or use a mouse's right button. `
+            + "Choose a chip to go on betting. The buttons at the bottom clear the board, multiply your stakes, "
+            + "or lay your last ticket again."];
     }
 
     function buying(second: int): var {

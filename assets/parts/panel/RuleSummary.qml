@@ -22,7 +22,7 @@ OrnatePlate {
             ChipFace {
                 required property int modelData
 
-                width: card.chips.length > 7 ? 38 : 46
+                width: Math.min(46, Math.floor(344 / card.chips.length) - 3)
                 value: modelData
             }
         }

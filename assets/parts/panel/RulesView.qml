@@ -8,6 +8,7 @@ Item {
     id: view
 
     property color accent
+    property var chipValues: []
     readonly property var page: book.pages[rules.frame]
 
     RuleBook {
@@ -18,7 +19,7 @@ Item {
             height: view.height
             tint: Qt.darker(view.accent, 2)
             title: view.page.title
-            chips: view.page.chips
+            chips: view.chipValues
             facts: view.page.facts
         }
     }
