@@ -63,10 +63,9 @@ bool Pointer::handle(QEvent& event) {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         return handleMouse(static_cast<QMouseEvent&>(event));
-    case QEvent::MouseButtonDblClick:
-        return !shared_with_qt_;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
@@ -75,6 +74,7 @@ bool Pointer::handle(QEvent& event) {
         return !needsQt(targetAt(static_cast<QWheelEvent&>(event).position()));
     case QEvent::TouchCancel:
         finger_.reset();
+        fingers_of_qt_.clear();
         abandonPress();
         [[fallthrough]];
     case QEvent::Leave:
@@ -95,26 +95,39 @@ bool Pointer::handleMouse(const QMouseEvent& event) {
         press(event.position(), right);
     else if (event.type() == QEvent::MouseButtonRelease && left)
         release(event.position());
-    else
+    else // a double click comes on top of its second press, so it counts as nothing more
         move(event.position());
-    return !shared_with_qt_;
+    return !(shared_with_qt_ && (left || event.type() == QEvent::MouseMove));
 }
 
 bool Pointer::handleTouch(const QTouchEvent& event) {
+    bool concerns_qt = false;
+    bool hidden_from_qt = false;
     for (const QEventPoint& point : event.points()) {
-        if (point.state() == QEventPoint::Pressed) {
-            // There is one pointer, and the newest finger is it.
-            finger_ = point.id();
-            press(point.position(), false);
-        } else if (point.id() == finger_ && point.state() == QEventPoint::Released) {
-            finger_.reset();
-            release(point.position());
-            hover(nullptr);
-        } else if (point.id() == finger_) {
-            move(point.position());
-        }
+        follow(point);
+        if (point.state() == QEventPoint::Pressed && shared_with_qt_)
+            fingers_of_qt_.insert(point.id());
+        else if (point.state() == QEventPoint::Pressed)
+            hidden_from_qt = true;
+        concerns_qt |= fingers_of_qt_.contains(point.id());
+        if (point.state() == QEventPoint::Released)
+            fingers_of_qt_.remove(point.id());
     }
-    return !shared_with_qt_;
+    return hidden_from_qt || !concerns_qt;
+}
+
+void Pointer::follow(const QEventPoint& point) {
+    if (point.state() == QEventPoint::Pressed) {
+        // There is one pointer, and the newest finger is it.
+        finger_ = point.id();
+        press(point.position(), false);
+    } else if (point.id() == finger_ && point.state() == QEventPoint::Released) {
+        finger_.reset();
+        release(point.position());
+        hover(nullptr);
+    } else if (point.id() == finger_) {
+        move(point.position());
+    }
 }
 
 void Pointer::move(QPointF window_point) {
@@ -130,8 +143,10 @@ void Pointer::press(QPointF window_point, bool right_button) {
     abandonPress();
     move(window_point);
     const QQuickItem* target = targetAt(at_);
-    pressed_at_ = at_;
-    shared_with_qt_ = needsQt(target);
+    if (!right_button) {
+        pressed_at_ = at_;
+        shared_with_qt_ = needsQt(target);
+    }
     if (!target || !isInput(*target))
         stage_.forceActiveFocus();
     if (!hovered_)

@@ -5,7 +5,9 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QSet>
 
+class QEventPoint;
 class QMouseEvent;
 class QQuickItem;
 class QTouchEvent;
@@ -33,6 +35,7 @@ public:
 private:
     bool handleMouse(const QMouseEvent& event);
     bool handleTouch(const QTouchEvent& event);
+    void follow(const QEventPoint& point);
     void move(QPointF window_point);
     void press(QPointF window_point, bool right_button);
     void release(QPointF window_point);
@@ -47,6 +50,8 @@ private:
     QPointer<Clip> hovered_;
     QPointer<Clip> pressed_;
     std::optional<int> finger_;
+    /// Qt Quick must see each of these lift, or it holds on to the pane that the finger dragged.
+    QSet<int> fingers_of_qt_;
     bool shared_with_qt_ = false;
     bool removing_ = false;
 };

@@ -61,6 +61,12 @@ protected:
         hand.up();
     }
 
+    void dragPane() {
+        hand.down(at(500, 290));
+        for (int y = 270; y > 0; y -= 20)
+            hand.moveTo(at(500, y));
+    }
+
     QString seen() { return std::exchange(events, {}).join(' '); }
     static bool byFinger() { return GetParam() == Hand::Tool::finger; }
 
@@ -136,12 +142,71 @@ TEST_P(Pointing, APaneScrollsByDragAndWheelAndADragIsNoClick) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return !scene["pane"].get("moving").toBool(); }));
 
     const int before = scene["pane"].get("contentY").toInt();
-    hand.down(at(500, 290));
-    for (int y = 270; y > 0; y -= 20)
-        hand.moveTo(at(500, y));
+    dragPane();
     hand.up();
     EXPECT_GT(scene["pane"].get("contentY").toInt(), before + 150);
     EXPECT_EQ(seen(), "");
+}
+
+TEST_P(Pointing, WhatIsLiftedFromAControlThatIsGoneClicksNothing) {
+    record("button");
+    scene["box"].show();
+    const Handle closing = scene["box"].on(
+        Event::press, [this] { hooks += scheduler.next([this] { delete scene["box"].item(); }); });
+    tap(at(50, 50));
+    EXPECT_FALSE(scene.find("box"));
+    EXPECT_EQ(seen(), byFinger() ? "over out" : "over");
+}
+
+using Mouse = Scene;
+INSTANTIATE_TEST_SUITE_P(The, Mouse, testing::Values(Hand::Tool::mouse));
+
+TEST_P(Mouse, ADoubleClickIsTwoClicks) {
+    record("button");
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, at(50, 50).toPoint());
+    EXPECT_EQ(seen(), "over press release click press release click");
+}
+
+TEST_P(Mouse, TheRightButtonDoesNotDisturbTheDragOfAPane) {
+    dragPane();
+    ASSERT_TRUE(scene["pane"].get("dragging").toBool());
+    hand.rightClick(at(50, 50));
+    hand.up();
+    EXPECT_FALSE(scene["pane"].get("dragging").toBool());
+}
+
+using TwoFingers = Scene;
+INSTANTIATE_TEST_SUITE_P(With, TwoFingers, testing::Values(Hand::Tool::finger));
+
+TEST_P(TwoFingers, ARestingFingerHindersNeitherButtonsNorFields) {
+    record("button");
+    hand.otherDown(at(900, 600));
+    tap(at(50, 50));
+    EXPECT_EQ(seen(), "over press release click out");
+    tap(at(250, 50));
+    hand.type("a");
+    EXPECT_EQ(scene["field"].text(), "a");
+    hand.otherUp();
+    EXPECT_EQ(seen(), "");
+}
+
+TEST_P(TwoFingers, ASecondFingerLeavesNoPaneStuckInItsDrag) {
+    record("button");
+    dragPane();
+    ASSERT_TRUE(scene["pane"].get("dragging").toBool());
+    hand.otherDown(at(50, 50));
+    hand.up();
+    hand.otherUp();
+    EXPECT_EQ(seen(), "over press release click out");
+    EXPECT_FALSE(scene["pane"].get("dragging").toBool());
+
+    tap(at(250, 50));
+    hand.type("a");
+    EXPECT_EQ(scene["field"].text(), "a");
+    const int before = scene["pane"].get("contentY").toInt();
+    dragPane();
+    hand.up();
+    EXPECT_GT(scene["pane"].get("contentY").toInt(), before + 150);
 }
 
 using Objects = Scene;

@@ -17,7 +17,7 @@ void Hand::down(QPointF point) {
     at_ = point.toPoint();
     touching_ = tool == Tool::finger;
     if (touching_)
-        QTest::touchEvent(&window_, touchScreen()).press(0, at_, &window_);
+        touch(0, Stroke::down);
     else
         QTest::mousePress(&window_, Qt::LeftButton, {}, at_);
 }
@@ -25,7 +25,7 @@ void Hand::down(QPointF point) {
 void Hand::moveTo(QPointF point) {
     at_ = point.toPoint();
     if (touching_)
-        QTest::touchEvent(&window_, touchScreen()).move(0, at_, &window_);
+        touch(0, Stroke::move);
     else
         QTest::mouseMove(&window_, at_);
     // Qt Quick holds a finger's moves back until the next frame.
@@ -35,9 +35,35 @@ void Hand::moveTo(QPointF point) {
 
 void Hand::up() {
     if (std::exchange(touching_, false))
-        QTest::touchEvent(&window_, touchScreen()).release(0, at_, &window_);
+        touch(0, Stroke::up);
     else
         QTest::mouseRelease(&window_, Qt::LeftButton, {}, at_);
+}
+
+void Hand::otherDown(QPointF point) {
+    other_at_ = point.toPoint();
+    touch(1, Stroke::down);
+}
+
+void Hand::otherUp() {
+    touch(1, Stroke::up);
+    other_at_.reset();
+}
+
+void Hand::touch(int finger, Stroke stroke) {
+    auto event = QTest::touchEvent(&window_, touchScreen());
+    const QPoint point = finger == 0 ? at_ : *other_at_;
+    if (stroke == Stroke::down)
+        event.press(finger, point, &window_);
+    else if (stroke == Stroke::move)
+        event.move(finger, point, &window_);
+    else
+        event.release(finger, point, &window_);
+    // Each event lists every finger that is down.
+    if (finger == 0 && other_at_)
+        event.move(1, *other_at_, &window_);
+    if (finger == 1 && touching_)
+        event.move(0, at_, &window_);
 }
 
 void Hand::rightClick(QPointF point) {

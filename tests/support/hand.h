@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
+
 class QQuickWindow;
 
 namespace tozaro::test {
@@ -18,6 +20,9 @@ public:
     /// With the finger down it drags; otherwise it moves the mouse.
     void moveTo(QPointF point);
     void up();
+    /// A second finger comes down, or lifts, beside the first if that one is down.
+    void otherDown(QPointF point);
+    void otherUp();
     void rightClick(QPointF point);
     void turnWheel(QPointF point, int notches);
     void type(const QString& text);
@@ -26,9 +31,14 @@ public:
     Tool tool = Tool::finger;
 
 private:
+    enum class Stroke { down, move, up };
+
+    void touch(int finger, Stroke stroke);
+
     QQuickWindow& window_;
     QPoint at_;
     bool touching_ = false;
+    std::optional<QPoint> other_at_;
 };
 
 } // namespace tozaro::test
