@@ -25,16 +25,16 @@ Item {
         }
         FitLabel {
             objectName: "player_name_txt"
-            x: 290
+            x: 274
             y: 10
-            width: 500
+            width: 456
             height: 48
             horizontalAlignment: Text.AlignRight
             font.pixelSize: 22
             font.weight: Font.Medium
         }
         Readout {
-            x: 812
+            x: 1084
             y: 11
             width: 270
             height: 46
@@ -45,7 +45,7 @@ Item {
         }
         GoldButton {
             objectName: "Btn_Password"
-            x: 1098
+            x: 750
             y: 11
             width: 196
             height: 46
@@ -159,11 +159,14 @@ Item {
         objectName: "changePwd_window"
         visible: false
     }
-    CloseButton {
+    // Not in the corner: the second half of a double tap on a game's close button lands there.
+    GoldButton {
         objectName: "closeFromLobby"
-        x: 1306
-        y: 10
-        width: 48
-        height: 48
+        x: 958
+        y: 11
+        width: 114
+        height: 46
+        lit: true
+        text: "EXIT"
     }
 }

@@ -1,4 +1,4 @@
-#include "support/terminal.h"
+#include "support/known_games.h"
 
 namespace tozaro::test {
 namespace {
@@ -26,6 +26,24 @@ TEST(Lobby, EachTabShowsItsOwnContentAndIsKeptOverAGame) {
     t.tap("amr_btn_Close");
     EXPECT_TRUE(t.shown("rouletteLobby"));
     EXPECT_EQ(t.scheduler.pending(), 1) << "only the keep-alive runs in a still lobby";
+}
+
+TEST(Lobby, ADoubleTapOnTheCloseButtonOfAGameDoesNotLogOut) {
+    Terminal t;
+    for (const KnownGame& game : knownGames()) {
+        t.enter(game.code);
+        const bool is_single = game.code == "G-1";
+        const QString corner =
+            is_single ? "mono_close_btn_small" : game.prefix + "_btn_Close_small";
+        for (const QPointF point : {t.bounds(game.close_btn).center(), t.bounds(corner).center()}) {
+            if (t.screen() == lobby_screen)
+                t.enter(game.code);
+            t.tapAt(point);
+            t.tapAt(point);
+            ASSERT_EQ(t.screen(), lobby_screen) << game.name.toStdString();
+            ASSERT_EQ(t.server.count("player_out"), 0) << game.name.toStdString();
+        }
+    }
 }
 
 TEST(Lobby, GamesStartOnlyAfterGoodPlayerDetails) {
