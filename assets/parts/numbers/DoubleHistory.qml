@@ -2,8 +2,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tozaro
+import Tozaro.Scene
 
-Plate {
+Clip {
     id: strip
 
     component Figure: FitLabel {
@@ -17,6 +18,7 @@ Plate {
     width: 528
     height: 90
 
+    Plate { anchors.fill: parent }
     Repeater {
         model: ["RESULT", "ANDAR", "BAHAR", "BONUS"]
 

@@ -4,7 +4,7 @@ import QtQuick
 import Tozaro
 import Tozaro.Scene
 
-Plate {
+Clip {
     id: strip
 
     component Figure: FitLabel {
@@ -18,6 +18,7 @@ Plate {
     width: 476
     height: 88
 
+    Plate { anchors.fill: parent }
     Repeater {
         model: ["TRIPLE", "DOUBLE", "SINGLE"]
 

@@ -4,7 +4,7 @@ import QtQuick
 import Tozaro
 import Tozaro.Scene
 
-Plate {
+Clip {
     id: clock
 
     property real period: 60
@@ -12,10 +12,13 @@ Plate {
     objectName: "timer_mc"
     width: 200
     height: 52
-    radius: 10
-    tint: Theme.well
-    footTint: Theme.plateDark
 
+    Plate {
+        anchors.fill: parent
+        radius: 10
+        tint: Theme.well
+        footTint: Theme.plateDark
+    }
     Item {
         objectName: "clockMc"
         x: 48

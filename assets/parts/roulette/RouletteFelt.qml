@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tozaro
+import Tozaro.Scene
 
 Item {
     id: felt
@@ -69,7 +70,7 @@ Item {
     width: 12 * cellWidth + 2 * endWidth
     height: gridBottom + 2 * bandHeight
 
-    Item {
+    Clip {
         objectName: "glow_mc"
 
         Repeater {
@@ -123,7 +124,7 @@ Item {
             }
         }
     }
-    Item {
+    Clip {
         objectName: "bet_mc"
 
         Repeater {

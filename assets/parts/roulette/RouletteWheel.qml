@@ -21,7 +21,7 @@ Item {
         height: 400
         source: Theme.art("roulette/bowl")
     }
-    Item {
+    Clip {
         objectName: "mainWheel"
         scale: bowl.zoom
 
