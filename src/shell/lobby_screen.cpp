@@ -111,14 +111,19 @@ void LobbyScreen::complete_fetch_player_datas(const Reply& reply) {
 
 void LobbyScreen::enable_game_buttons_events() {
     for (const GameDescriptor& game : root.games)
-        hooks_ += scene[game.lobby_button].on(Event::press, [this, &game] { sfs_load_game(game); });
+        hooks_ += scene[game.lobby_button].on(Event::press,
+                                              [this, &game] { game_buttons_selection_fn(game); });
 }
 
-void LobbyScreen::sfs_load_game(const GameDescriptor& game) {
+void LobbyScreen::game_buttons_selection_fn(const GameDescriptor& game) {
     show_game_loader("Loading " + game.title + "...");
     msg_disp_txt_.setText("");
+    sfs_load_game(game.game_code);
+}
+
+void LobbyScreen::sfs_load_game(const QString& game_code) {
     requests_.post(
-        sfs_global.sfs_game_start, {{"game_code", game.game_code}},
+        sfs_global.sfs_game_start, {{"game_code", game_code}},
         [this](const Reply& reply) { sfs_complete_game_load(reply); },
         [this](Failure failure) {
             showTrouble(failure == Failure::security ? "Security" : "IO Error");

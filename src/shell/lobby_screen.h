@@ -24,7 +24,8 @@ private:
     void complete_fetch_player_datas(const Reply& reply);
     void enable_game_buttons_events();
 
-    void sfs_load_game(const GameDescriptor& game);
+    void game_buttons_selection_fn(const GameDescriptor& game);
+    void sfs_load_game(const QString& game_code);
     void sfs_complete_game_load(const Reply& reply);
 
     Object msg_disp_txt_;

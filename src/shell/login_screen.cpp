@@ -46,9 +46,8 @@ void LoginScreen::screen_setup_fn() {
     toggle_save_btn_.setLit(player.has_value());
     sfs_global.system_token = sfs_load_room_data(root.platform);
 
-    hooks_ += toggle_save_btn_.on(Event::click,
-                                  [this] { toggle_save_btn_.setLit(!toggle_save_btn_.lit()); });
-    hooks_ += scene["alert_msg"].on(Event::click, [this] { root.platform.device.exit(); });
+    hooks_ += toggle_save_btn_.on(Event::click, [this] { toggle_save_player_data(); });
+    hooks_ += scene["alert_msg"].on(Event::click, [this] { root.Exit_Function(); });
     hooks_ += scene["version_available"].on(Event::click, [this] { downloadnewversion(); });
     hooks_ += scene["closeLogin"].on(Event::press, [this] { root.close_application(); });
     load_room_vars();
@@ -61,30 +60,34 @@ void LoginScreen::load_room_vars() {
                             plainNumber(root.platform.random.fraction() * 1000);
     request_ = root.server.get(
         address, [this](const Reply& reply) { processXML(reply.body()); },
-        [this](Failure) { showAlert(); });
+        [this](Failure) { onIOError(); });
 }
 
 void LoginScreen::processXML(const QByteArray& xml) {
     Server::trace("configuration received");
     scene["connecting_mc"].hideAndRewind();
     if (!applyConfiguration(xml, sfs_global))
-        showAlert();
+        onIOError();
     else if (sfs_global.sfs_game_version == game_version)
         armLogin();
     else
         scene["version_available"].show();
 }
 
-void LoginScreen::showAlert() {
+void LoginScreen::onIOError() {
     Server::trace("xml downloading failed");
     scene["connecting_mc"].hideAndRewind();
     scene["alert_msg"].show();
 }
 
 void LoginScreen::downloadnewversion() {
-    hooks_ += root.scheduler.after(2000ms, [this] { root.platform.device.exit(); });
+    hooks_ += root.scheduler.after(2000ms, [this] { root.Exit_Function(); });
     if (isWebAddress(QUrl(sfs_global.sfs_asset_path)))
         root.platform.device.openInBrowser(sfs_global.sfs_asset_path);
+}
+
+void LoginScreen::toggle_save_player_data() {
+    toggle_save_btn_.setLit(!toggle_save_btn_.lit());
 }
 
 void LoginScreen::armLogin() {
@@ -105,10 +108,12 @@ void LoginScreen::sfs_room_enter() {
     request_ = root.server.post(
         sfs_global.sfs_room_login, form,
         [this](const Reply& reply) { completed_sfs_room_enter(reply); },
-        [this](Failure) {
-            error_txt_.setText("Something Went Wrong.Please Try Again Later!");
-            armLogin();
-        });
+        [this](Failure) { ioErrorEvent_sfs_room_enter(); });
+}
+
+void LoginScreen::ioErrorEvent_sfs_room_enter() {
+    error_txt_.setText("Something Went Wrong.Please Try Again Later!");
+    armLogin();
 }
 
 void LoginScreen::completed_sfs_room_enter(const Reply& reply) {

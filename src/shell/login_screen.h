@@ -16,11 +16,13 @@ public:
 private:
     void load_room_vars();
     void processXML(const QByteArray& xml);
-    void showAlert();
+    void onIOError();
     void downloadnewversion();
 
+    void toggle_save_player_data();
     void armLogin();
     void sfs_room_enter();
+    void ioErrorEvent_sfs_room_enter();
     void completed_sfs_room_enter(const Reply& reply);
     void refuse(const QString& message);
     void rememberByToggle();

@@ -19,10 +19,7 @@ PromptField::PromptField(const Object& field, QString prompt, Kind kind, Task fo
         onFocusIn();
         focused();
     });
-    hooks_ += field_.onEdited([this] {
-        edited_ = true;
-        showAsTyped();
-    });
+    hooks_ += field_.onEdited([this] { onTextChange(); });
 }
 
 void PromptField::offer(const QString& text) {
@@ -50,6 +47,11 @@ void PromptField::onFocusOut() {
     field_.setText(prompt_);
     field_.setMasked(false);
     field_.setColor(defaultColor);
+}
+
+void PromptField::onTextChange() {
+    edited_ = true;
+    showAsTyped();
 }
 
 void PromptField::showAsTyped() {

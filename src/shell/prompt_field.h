@@ -19,6 +19,7 @@ private:
     [[nodiscard]] bool isBlank() const;
     void onFocusIn();
     void onFocusOut();
+    void onTextChange();
     void showAsTyped();
 
     Object field_;

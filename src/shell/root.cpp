@@ -46,24 +46,29 @@ std::unique_ptr<Screen> Root::makeScreen(int screen) {
 }
 
 void Root::sfs_player_alive_signal() {
-    sfs_global.alive_timer = scheduler.every(40s, [this] {
-        requests.post(sfs_global.sfs_player_alive, {{"active", "true"}});
-    });
+    sfs_global.alive_timer = scheduler.every(40s, [this] { player_alive_timer_fn(); });
+}
+
+void Root::player_alive_timer_fn() {
+    requests.post(sfs_global.sfs_player_alive, {{"active", "true"}});
 }
 
 void Root::close_application() {
     sfs_global.alive_timer.reset();
-    if (shown_number_ == login_screen) {
-        platform.device.exit();
-        return;
-    }
+    if (shown_number_ == login_screen)
+        Exit_Function();
+    else
+        player_logout_fn();
+}
+
+void Root::player_logout_fn() {
     requests.post(
         sfs_global.sfs_player_out, {{"active", "false"}},
         [this](const Reply& reply) {
             server.trace("logout ", reply);
-            platform.device.exit();
+            Exit_Function();
         },
-        [this](Failure) { platform.device.exit(); });
+        [this](Failure) { Exit_Function(); });
 }
 
 } // namespace tozaro

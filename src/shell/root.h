@@ -26,6 +26,8 @@ public:
     void sfs_player_alive_signal();
     /// Logs the player out, if there is one, and ends the program.
     void close_application();
+    /// Ends the program at once.
+    void Exit_Function() const { platform.device.exit(); }
 
     const Platform platform;
     const QString update_server;
@@ -42,6 +44,8 @@ public:
 
 private:
     std::unique_ptr<Screen> makeScreen(int screen);
+    void player_alive_timer_fn();
+    void player_logout_fn();
 
     Handle key_filter_;
     int shown_number_ = 0;
