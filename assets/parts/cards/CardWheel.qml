@@ -40,7 +40,7 @@ WheelFrame {
 
             Label {
                 x: (rankSector.width - width) / 2
-                y: 22
+                y: 17
                 height: 56
                 style: Text.Raised
                 styleColor: Theme.well
@@ -52,11 +52,11 @@ WheelFrame {
                 // Upside down, 6 and 9 would pass for each other.
                 Rectangle {
                     x: (parent.width - width) / 2
-                    y: 49
+                    y: 52
                     width: 24
                     height: 3
                     radius: 2
-                    visible: outer.signs.includes("6") && (rankSector.modelData === "6" || rankSector.modelData === "9")
+                    visible: rankSector.modelData === "6" || rankSector.modelData === "9"
                     color: Theme.ivory
                 }
             }

@@ -44,15 +44,12 @@ Clip {
             suit: Theme.suits[Math.floor((icons.frame - 1) / place.ranks.length)]
         }
     }
-    Rectangle {
+    Picture {
         anchors.centerIn: chip
         width: chip.width - 6
         height: width
-        radius: width / 2
-        visible: place.wide && !base.winning
-        color: "#30000000"
-        border.color: Theme.hairline
-        border.width: 2
+        visible: !base.winning
+        source: place.wide ? Theme.art("cards/spot") : ""
     }
     WinnerTag {
         shown: base.winning

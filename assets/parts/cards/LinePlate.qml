@@ -22,15 +22,12 @@ Clip {
         tint: Qt.darker(line.accent, line.pressed ? 2.4 : line.frame > 1 ? 0.9 : 1.2)
         footTint: Qt.darker(line.accent, line.pressed ? 1.2 : 2.2)
     }
-    Rectangle {
+    Picture {
         x: line.signAt.x - width / 2
         y: line.signAt.y - height / 2
         width: line.signSize
         height: width
-        radius: width / 2
-        color: line.suit === "" ? "transparent" : Theme.ivory
-        border.color: Theme.goldDark
-        border.width: line.suit === "" ? 0 : 1
+        source: line.suit === "" ? "" : Theme.art("cards/roundel")
 
         Picture {
             anchors.centerIn: parent

@@ -2,14 +2,11 @@
 import QtQuick
 import Tozaro
 
-Rectangle {
+Picture {
     id: spot
 
     height: width
-    radius: width / 2
-    color: "#30000000"
-    border.color: Theme.hairline
-    border.width: 2
+    source: Theme.art("cards/spot")
 
     Label {
         objectName: "txt_play"

@@ -24,15 +24,12 @@ Item {
         font.letterSpacing: 3
         text: "CARDS"
     }
-    Rectangle {
+    Picture {
         anchors.centerIn: parent
         width: 126
         height: width
-        radius: width / 2
         visible: rank.visible
-        color: Theme.ivory
-        border.color: Theme.goldDark
-        border.width: 2
+        source: Theme.art("cards/roundel")
     }
     RankClip {
         id: rank
