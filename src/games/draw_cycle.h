@@ -7,6 +7,8 @@ namespace tozaro {
 
 /// Betting opens only with at least this many seconds left.
 inline constexpr int opens_from = 11;
+/// The countdown is heard while fewer seconds than this are left.
+inline constexpr int ticks_below = 10;
 
 /// The seconds at which a game's period differs from the others'.
 struct CycleRules {

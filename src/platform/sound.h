@@ -31,6 +31,11 @@ public:
     Sounds(Speaker& speaker, Scheduler& scheduler) : speaker_(speaker), scheduler_(scheduler) {}
 
     void play(const Sound& sound, int loops = 1) { speaker_.play(sound, loops); }
+    /// Stops whatever else is playing first.
+    void playAlone(const Sound& sound) {
+        stopAll();
+        play(sound);
+    }
     /// Plays on a channel that the handle stops. `ended` runs after the sound's length.
     Handle playChannel(const Sound& sound, int loops = 1, Task ended = nullptr);
     void stopAll() { speaker_.stopAll(); }

@@ -142,6 +142,11 @@ void Object::showAndPlay() const {
     play();
 }
 
+void Object::showFromStart() const {
+    show();
+    gotoAndPlay(1);
+}
+
 void Object::hideAndRewind() const {
     hide();
     gotoAndStop(1);

@@ -57,6 +57,7 @@ public:
     void setLit(bool lit) const { gotoAndStop(lit ? 2 : 1); }
     [[nodiscard]] bool lit() const { return frame() == 2; }
     void showAndPlay() const;
+    void showFromStart() const;
     void hideAndRewind() const;
 
     [[nodiscard]] QString text() const;

@@ -2,15 +2,14 @@
 
 #include "games/bonus.h"
 #include "games/numbers/grid_history.h"
+#include "games/numbers/open_buttons.h"
 
 namespace tozaro {
 namespace {
 
 constexpr int yellow_from = 20;
 constexpr int red_from = 10;
-constexpr int ticks_below = 10;
 constexpr Duration arrow_delay = 500ms;
-constexpr Duration popup_time = 4s;
 
 } // namespace
 
@@ -31,7 +30,7 @@ void DoubleGame::Inital_Scene() {
 
 void DoubleGame::openBoard(Handles& hooks) {
     GridGame::openBoard(hooks);
-    openPicks(hooks, "doublRand_", {5, 10, 15, 20, 25, 50, 75}, Event::click,
+    openPicks(hooks, scene, "doublRand_", {5, 10, 15, 20, 25, 50, 75}, Event::click,
               [this](int count) { pickRandomly(grid_, count); });
 }
 
@@ -124,10 +123,9 @@ void DoubleGame::showResult() {
 
 void DoubleGame::celebrate() {
     showWinPopup();
-    glow_.gotoAndPlay(1);
-    glow_.show();
+    glow_.showFromStart();
     sfs_global.winpop_timer =
-        root.scheduler.after(popup_time, [this] { winpop_timercomplete_fn(); });
+        root.scheduler.after(WinPopup::shown_for, [this] { winpop_timercomplete_fn(); });
 }
 
 void DoubleGame::winpop_timercomplete_fn() {

@@ -7,17 +7,10 @@
 namespace tozaro {
 namespace {
 
-int cellCount(const CellKind& kind) {
-    int count = 1;
-    for (int digit = 0; digit < kind.digits; ++digit)
-        count *= 10;
-    return count;
-}
-
 std::vector<int> limitsOf(const std::vector<CellKind>& kinds) {
     std::vector<int> limits;
     for (const CellKind& kind : kinds)
-        limits.insert(limits.end(), cellCount(kind), kind.maxvalue);
+        limits.insert(limits.end(), countOf(kind.digits), kind.maxvalue);
     return limits;
 }
 
@@ -26,7 +19,7 @@ std::vector<int> limitsOf(const std::vector<CellKind>& kinds) {
 GridBoard::GridBoard(global& record, const std::vector<CellKind>& kinds)
     : Board(record, limitsOf(kinds)), kinds_(kinds), multiplying_order_(size()) {
     for (const CellKind& kind : kinds) {
-        for (int number = 0; number < cellCount(kind); ++number)
+        for (int number = 0; number < countOf(kind.digits); ++number)
             cells_.push_back({&kind, number});
     }
     // The order decides who is left out when the balance runs short: digit cells go first, then
@@ -61,8 +54,8 @@ void GridBoard::multiplyAll(int factor) {
 void GridBoard::writeStakes(Form& form) const {
     int first = 0;
     for (const CellKind& kind : kinds_) {
-        form.addList(kind.field, stakes(first, cellCount(kind)));
-        first += cellCount(kind);
+        form.addList(kind.field, stakes(first, countOf(kind.digits)));
+        first += countOf(kind.digits);
     }
 }
 

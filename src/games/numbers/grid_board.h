@@ -8,6 +8,11 @@ namespace tozaro {
 inline constexpr int grid_side = 10;
 inline constexpr int grid_cells = grid_side * grid_side;
 
+/// How many numbers have so many digits, leading zeros included.
+constexpr int countOf(int digits) {
+    return digits == 0 ? 1 : 10 * countOf(digits - 1);
+}
+
 /// One kind of bet: a cell for each number of so many digits.
 struct CellKind {
     /// The purchase field that carries its stakes.

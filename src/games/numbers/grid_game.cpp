@@ -1,11 +1,13 @@
 #include "games/numbers/grid_game.h"
 
+#include "games/numbers/open_buttons.h"
+
 namespace tozaro {
 
 GridGame::GridGame(Root& owner, const GridRow& game_row, PrintHooks& printer)
     : Game(owner, game_row, printer), rules(game_row), board_(sfs_global, rules.cells),
       tooltip_(scene[rules.tooltip]), win_txt_(scene[rules.win_txt]),
-      win_popup_(scene[rules.win_popup]), spin_(rules.spin, resultDigits()) {
+      win_popup_(scene, rules.win_popup), spin_(rules.spin, resultDigits()) {
     for (const RingRules& ring : rules.spin.rings)
         rings_.push_back(scene[ring.name]);
 }
@@ -43,16 +45,8 @@ void GridGame::openBoard(Handles& hooks) {
     scene[rules.info_btn].setLit(true);
 }
 
-/// The button is lit for as long as it is hooked.
-void GridGame::openButton(Handles& hooks, const Object& button, Event event, Task action) {
-    button.setLit(true);
-    hooks += button.on(event, std::move(action));
-    hooks += Handle([button] { button.setLit(false); });
-}
-
 void GridGame::closeBoard() {
-    win_popup_.hide();
-    forgetWin();
+    hideWinPopup();
     endHold();
     tooltip_.hide();
     scene[rules.info_btn].setLit(false);
@@ -101,12 +95,6 @@ void GridGame::takeBackLine(const Line& line) {
     showMoney();
 }
 
-void GridGame::openPicks(Handles& hooks, const QString& stem, std::initializer_list<int> counts,
-                         Event event, const std::function<void(int)>& pick) {
-    for (const int count : counts)
-        openButton(hooks, scene[stem + QString::number(count)], event, [=] { pick(count); });
-}
-
 void GridGame::pickRandomly(const HundredGrid& grid, int count) {
     board_.pickRandomly(grid.cell(0), count, root.platform.random);
     grid.redrawCells();
@@ -151,8 +139,7 @@ void GridGame::StartSpin() {
     turning_ = root.scheduler.eachFrame([this] { rotate_wheel_fn(); });
     hideResult();
     messages.say(rules.spin_text);
-    root.sounds.stopAll();
-    root.sounds.play(rules.drum);
+    root.sounds.playAlone(rules.drum);
 }
 
 void GridGame::onResult(bool late) {
@@ -189,21 +176,12 @@ void GridGame::endSpin() {
     sfs_global.game_count += 1;
     sfs_global.draw_completed = false;
     showNextDraw();
-    root.sounds.stopAll();
-    root.sounds.play(rules.wheel_end_sound);
+    root.sounds.playAlone(rules.wheel_end_sound);
     showResult();
-}
-
-void GridGame::showWinPopup() {
-    win_popup_["win_txt"].setText(sfs_global.win_amount.plain());
-    win_popup_.show();
-    if (sfs_global.bonus > 1)
-        scene["coin_animation"].gotoAndPlay(2);
 }
 
 void GridGame::hideWinPopup() {
     win_popup_.hide();
-    win_popup_["win_txt"].setText("");
     forgetWin();
 }
 

@@ -3,6 +3,7 @@
 #include "games/game.h"
 #include "games/numbers/hundred_grid.h"
 #include "games/numbers/ring_spin.h"
+#include "games/win_popup.h"
 
 #include <deque>
 
@@ -70,9 +71,6 @@ protected:
     /// Runs `step` now, and again and again until the hold ends.
     void hold(const Task& step);
     void endHold() final { hold_.reset(); }
-    /// Hooks the buttons named `stem` and a count, each of which calls `pick` with its count.
-    void openPicks(Handles& hooks, const QString& stem, std::initializer_list<int> counts,
-                   Event event, const std::function<void(int)>& pick);
     void pickRandomly(const HundredGrid& grid, int count);
 
     /// Shows the tooltip of a cell that holds a stake, and tells whether it did.
@@ -82,7 +80,7 @@ protected:
     [[nodiscard]] bool isSpinning() const { return spin_.isTurning(); }
     /// The result with all its digits, as in "07".
     [[nodiscard]] QString resultText() const;
-    void showWinPopup();
+    void showWinPopup() const { win_popup_.show(sfs_global.win_amount, sfs_global.bonus); }
     void hideWinPopup();
 
     const GridRow& rules;
@@ -94,7 +92,6 @@ protected:
 private:
     bool holdLine(const Line& line) final;
     void takeBackLine(const Line& line) final;
-    void openButton(Handles& hooks, const Object& button, Event event, Task action);
     void previousBet_fn();
     void multiplyBets(int factor);
 
@@ -105,7 +102,7 @@ private:
     void showRings();
     void endSpin();
 
-    const Object win_popup_;
+    const WinPopup win_popup_;
     std::deque<HundredGrid> grids_;
     /// There is one pointer, so one hold serves cells, rows and columns alike.
     Handle hold_;

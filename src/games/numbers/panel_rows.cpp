@@ -3,10 +3,6 @@
 namespace tozaro {
 namespace {
 
-int countOf(int digits) {
-    return digits == 0 ? 1 : 10 * countOf(digits - 1);
-}
-
 /// Stakes on `digits` digits of the result, after its last `dropped` digits are taken off.
 StakeBlock digitBlock(const QString& label, const QString& win_member, int digits,
                       int dropped = 0) {

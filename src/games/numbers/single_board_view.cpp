@@ -1,5 +1,6 @@
 #include "games/numbers/single_board_view.h"
 
+#include "games/numbers/open_buttons.h"
 #include "games/random_pick.h"
 #include "shell/shared_sounds.h"
 
@@ -33,9 +34,13 @@ void SingleBoardView::close() {
 Handle SingleBoardView::hook(const Object& control, Event event, const Task& action) {
     return control.on(event, [this, action] {
         action();
-        show();
-        changed_();
+        showChange();
     });
+}
+
+void SingleBoardView::showChange() {
+    show();
+    changed_();
 }
 
 void SingleBoardView::hookDigits(Handles& hooks) {
@@ -55,10 +60,10 @@ void SingleBoardView::hookQuickBets(Handles& hooks) {
         board_.even_bet_fn();
         root_.sounds.play(sounds::mono_button_snd);
     });
-    for (const int count : {2, 4, 6, 8}) {
-        hooks += hook(screen_["mono_Rand_" + QString::number(count)], Event::click,
-                      [this, count] { RandPick_function(count); });
-    }
+    openPicks(hooks, screen_, "mono_Rand_", {2, 4, 6, 8}, Event::click, [this](int count) {
+        RandPick_function(count);
+        showChange();
+    });
 }
 
 void SingleBoardView::addBets_fn(int digit) {

@@ -20,6 +20,7 @@ public:
 
 private:
     Handle hook(const Object& control, Event event, const Task& action);
+    void showChange();
     void hookDigits(Handles& hooks);
     void hookQuickBets(Handles& hooks);
     void addBets_fn(int digit);

@@ -5,9 +5,6 @@
 namespace tozaro {
 namespace {
 
-constexpr int ticks_below = 10;
-constexpr Duration win_popup_span = 4s;
-
 /// Where the time bar's mask stands as a period begins, and how far it moves each second.
 constexpr double mask_start = 1007.95;
 constexpr double maskposinc = 1.6;
@@ -73,7 +70,7 @@ void SingleGame::StartSpin() {
     if (sfs_global.draw_completed)
         startFinalSpin();
     else
-        playAlone(sounds::mono_whl_rotation_snd);
+        root.sounds.playAlone(sounds::mono_whl_rotation_snd);
     spin_ = root.scheduler.eachFrame([this] { rotate_wheel_fn(); });
     result_view_.showSpinning();
 }
@@ -86,12 +83,7 @@ void SingleGame::onResult(bool late) {
 void SingleGame::startFinalSpin() {
     wheel_.slowDownTo(drawnDigit());
     mono_wheel.setRotation(wheel_.rotation());
-    playAlone(sounds::mono_wheel_rotation_snd);
-}
-
-void SingleGame::playAlone(const Sound& sound) {
-    root.sounds.stopAll();
-    root.sounds.play(sound);
+    root.sounds.playAlone(sounds::mono_wheel_rotation_snd);
 }
 
 void SingleGame::rotate_wheel_fn() {
@@ -121,7 +113,8 @@ void SingleGame::audioComplete(Money won) {
     }
     result_view_.showWinPopup(won);
     messages.showLabel("you_win");
-    sfs_global.winpop_timer = root.scheduler.after(win_popup_span, [this] { reset_values_fn(); });
+    sfs_global.winpop_timer =
+        root.scheduler.after(WinPopup::shown_for, [this] { reset_values_fn(); });
 }
 
 void SingleGame::reset_values_fn() {

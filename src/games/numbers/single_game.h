@@ -33,7 +33,6 @@ private:
     void showResult();
     void audioComplete(Money won);
     void reset_values_fn();
-    void playAlone(const Sound& sound);
     [[nodiscard]] int drawnDigit() const { return static_cast<int>(sfs_global.winNo); }
 
     SingleBoard board_;

@@ -10,11 +10,6 @@ constexpr int history_length = 10;
 constexpr int highlight_off_frame = 11;
 constexpr int empty_box_frame = 11;
 
-void showFromStart(const Object& clip) {
-    clip.show();
-    clip.gotoAndPlay(1);
-}
-
 } // namespace
 
 SingleResultView::SingleResultView(const Object& screen, const global& sfs_global)
@@ -22,7 +17,7 @@ SingleResultView::SingleResultView(const Object& screen, const global& sfs_globa
       center_bonus_anim_(screen["mono_center_bonus_anim"]),
       center_bonus_final_(screen["mono_center_bonus_final"]),
       center_result_(screen["mono_center_result"]), totalwin_txt_(screen["mono_totalwin_txt"]),
-      win_popup_(screen["mono_win_popup"]),
+      win_popup_(screen, "mono_win_popup"),
       highlights_(screen.numbered("mono_high", SingleBoard::digits)),
       history_boxes_(screen["mono_hist_pannel"].numbered("history_box_", history_length)) {
     hide_highlights();
@@ -40,24 +35,20 @@ void SingleResultView::showResult(int digit) const {
     totalwin_txt_.setText(sfs_global_.win_amount.twoDecimals());
     center_bonus_anim_.hideAndRewind();
     center_result_["result.txt"].setText(QString::number(digit));
-    showFromStart(center_result_);
+    center_result_.showFromStart();
     showBonus(center_bonus_final_["bonus"], sfs_global_.bonus);
-    showFromStart(center_bonus_final_);
+    center_bonus_final_.showFromStart();
     highlights_.at(digit).gotoAndPlay(1);
     displayhistory_fn();
 }
 
 void SingleResultView::showWinPopup(Money won) const {
-    win_popup_["win_txt"].setText(won.plain());
-    win_popup_.show();
+    win_popup_.show(won, sfs_global_.bonus);
     screen_["mono_you_win_coin_anim"].gotoAndPlay(2);
-    if (sfs_global_.bonus > 1)
-        screen_["coin_animation"].gotoAndPlay(2);
 }
 
 void SingleResultView::endDisplay() const {
     win_popup_.hide();
-    win_popup_["win_txt"].setText("");
     wheel_glow_.hideAndRewind();
     hide_highlights();
 }
@@ -80,7 +71,7 @@ void SingleResultView::hide_highlights() const {
 void SingleResultView::displayhistory_fn() const {
     for (int index = 0; index < history_length; ++index)
         showPastDraw(history_boxes_[index], index);
-    showFromStart(screen_["mono_his_high"]);
+    screen_["mono_his_high"].showFromStart();
 }
 
 void SingleResultView::showPastDraw(const Object& box, int index) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scene/object.h"
+#include "games/win_popup.h"
 #include "shell/global.h"
 
 namespace tozaro {
@@ -31,7 +31,7 @@ private:
     Object center_bonus_final_;
     Object center_result_;
     Object totalwin_txt_;
-    Object win_popup_;
+    WinPopup win_popup_;
     std::vector<Object> highlights_;
     std::vector<Object> history_boxes_;
 };

@@ -2,15 +2,14 @@
 
 #include "games/bonus.h"
 #include "games/numbers/grid_history.h"
+#include "games/numbers/open_buttons.h"
 
 namespace tozaro {
 namespace {
 
 constexpr int glow_rest_frame = 20;
 constexpr int blinks_from = 15;
-constexpr int ticks_below = 10;
 constexpr Duration final_result_delay = 1500ms;
-constexpr Duration popup_time = 4s;
 constexpr Duration pause_without_win = 1s;
 
 /// What lights up over a ring's digit, and how long after the ring has stopped.
@@ -45,9 +44,9 @@ void TripleGame::Inital_Scene() {
 void TripleGame::openBoard(Handles& hooks) {
     windows_.select(0);
     GridGame::openBoard(hooks);
-    openPicks(hooks, "tripRand_", {5, 10, 15, 20, 25, 50, 100}, Event::press,
+    openPicks(hooks, scene, "tripRand_", {5, 10, 15, 20, 25, 50, 100}, Event::press,
               [this](int count) { pickAnew(windows_.selectedGrid(), count); });
-    openPicks(hooks, "dblRand_", {5, 10, 15, 20, 25, 50, 75}, Event::press,
+    openPicks(hooks, scene, "dblRand_", {5, 10, 15, 20, 25, 50, 75}, Event::press,
               [this](int count) { pickAnew(doubles_, count); });
 }
 
@@ -183,8 +182,7 @@ void TripleGame::DisplyWin_no() {
     cells_.showResultLight(windows_.grid(sfs_global.tripple_pos_1).cell(ending));
     windows_.reveal(sfs_global.tripple_pos_1);
     inner_wheel_.hideAndRewind();
-    centre_.gotoAndPlay(1);
-    centre_.show();
+    centre_.showFromStart();
     centre_["win_no_mc.txt"].setText(resultText());
     showBonus(centre_["bonus"], sfs_global.bonus);
 }
@@ -193,7 +191,7 @@ void TripleGame::show_final_result() {
     const bool won = sfs_global.win_amount > 0;
     if (won)
         showWinPopup();
-    sfs_global.winpop_timer = root.scheduler.after(won ? popup_time : pause_without_win,
+    sfs_global.winpop_timer = root.scheduler.after(won ? WinPopup::shown_for : pause_without_win,
                                                    [this] { winpop_timercomplete_fn(); });
 }
 
