@@ -39,11 +39,11 @@ GameTable {
         }
     }
     betButtons: [
-        BetButton { objectName: "double_clear_btn"; text: "CLEAR" },
-        BetButton { objectName: "double_previous_btn"; text: "REPEAT" },
         BetButton { objectName: "double_double_btn"; text: "×2"; textSize: 28 },
         BetButton { objectName: "double_tripple_btn"; text: "×3"; textSize: 28 },
-        BetButton { objectName: "double_buy_btn"; text: "BET"; tint: Theme.green }
+        BetButton { objectName: "double_clear_btn"; text: "CLEAR"; tint: Theme.red },
+        BetButton { objectName: "double_previous_btn"; text: "REPEAT" },
+        BetButton { objectName: "double_buy_btn"; text: "BET"; textSize: 26; tint: Theme.green }
     ]
 
     RotatingGlow {
@@ -70,12 +70,15 @@ GameTable {
     WinPopup {
         objectName: "doublewin_popup"
         x: 42
-        y: 392
-        scale: 0.8
+        y: 374
+        scale: 0.72
+        glowing: false
     }
+    // It covers the history's lower rows, and leaves the results in view.
     MessageClip {
         objectName: "status_bar_mc"
         x: 8
+        y: 582
         width: 528
     }
     CoinShower {}

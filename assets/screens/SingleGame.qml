@@ -43,10 +43,10 @@ GameTable {
         }
     }
     betButtons: [
-        SocketButton { name: "mono_previous_btn"; text: "PREVIOUS" },
-        SocketButton { name: "mono_double_btn"; text: "x2"; textSize: 28 },
+        SocketButton { name: "mono_double_btn"; text: "×2"; textSize: 28 },
         SocketButton { name: "mono_clear_btn"; text: "CLEAR"; tint: Theme.red },
-        SocketButton { name: "mono_bet_btn"; text: "BET"; textSize: 28; tint: Theme.green }
+        SocketButton { name: "mono_previous_btn"; text: "PREVIOUS" },
+        SocketButton { name: "mono_bet_btn"; text: "BET"; textSize: 26; tint: Theme.green }
     ]
 
     RotatingGlow {
@@ -100,29 +100,16 @@ GameTable {
 
             SocketButton { width: 140; height: 52; name: "mono_odd_btn"; text: "ODD"; tint: table.oddColor }
             SocketButton { width: 140; height: 52; name: "mono_even_btn"; text: "EVEN"; tint: table.evenColor }
-            Caption {
-                width: 140
-                height: 52
-                rightPadding: 4
-                horizontalAlignment: Text.AlignRight
-                font.pixelSize: Theme.bodySize
-                text: "RANDOM PICK"
-            }
-            Repeater {
-                model: [2, 4, 6, 8]
-
-                GoldButton {
-                    required property int modelData
-
-                    objectName: "mono_Rand_" + modelData
-                    width: 66
-                    height: 52
-                    lit: true
-                    tint: Theme.lacquer
-                    textSize: 26
-                    text: modelData
-                }
-            }
+        }
+        PickButtons {
+            x: board.width - width - 14
+            y: 347
+            stem: "mono_Rand_"
+            counts: [2, 4, 6, 8]
+            columns: 5
+            spacing: 8
+            buttonWidth: 76
+            buttonHeight: 52
         }
     }
     CoinBurst {

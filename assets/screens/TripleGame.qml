@@ -20,10 +20,10 @@ GameTable {
 
     countdown: TripleClock { objectName: "tripple_clock" }
     betButtons: [
-        BetButton { objectName: "triple_clear_btn"; text: "CLEAR" },
-        BetButton { objectName: "tripple_previous_btn"; text: "REPEAT" },
         BetButton { objectName: "triple_double_btn"; text: "×2"; textSize: 28 },
-        BetButton { objectName: "triple_buy_btn"; text: "BET"; tint: Theme.green }
+        BetButton { objectName: "triple_clear_btn"; text: "CLEAR"; tint: Theme.red },
+        BetButton { objectName: "tripple_previous_btn"; text: "REPEAT" },
+        BetButton { objectName: "triple_buy_btn"; text: "BET"; textSize: 26; tint: Theme.green }
     ]
 
     RotatingGlow {
@@ -97,14 +97,18 @@ GameTable {
     }
     WinPopup {
         objectName: "triplewin_popup"
-        y: 436
-        scale: 0.86
+        y: 364
+        scale: 0.72
+        glowing: false
     }
+    // It covers the history's lower rows, and leaves the results in view.
     MessageClip {
         id: banner
 
         objectName: "tpl_msgMc"
+        y: 587
         width: 490
+        height: 56
     }
     CoinFlight {
         objectName: "triple_coin_fly"

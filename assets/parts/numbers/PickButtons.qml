@@ -30,7 +30,7 @@ Grid {
             width: picks.buttonWidth
             height: picks.buttonHeight
             tint: Theme.blue
-            textSize: 20
+            textSize: picks.buttonWidth < 56 ? 20 : 26
             text: modelData
         }
     }

@@ -92,7 +92,9 @@ Clip {
 
                 objectName: "monoproCoin" + modelData
                 y: -(index + 0.01)
-                width: topChip.width
+                scale: 0.28
+                transformOrigin: Item.TopLeft
+                width: topChip.width / scale
                 height: width
                 radius: width / 2
                 color: Qt.lighter(Theme.chipColor(modelData), index % 3 ? 1 : 2)

@@ -32,6 +32,6 @@ Well {
         visible: false
         lit: true
         tint: Theme.blue
-        textSize: 22
+        textSize: 20
     }
 }

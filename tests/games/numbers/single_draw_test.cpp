@@ -189,7 +189,9 @@ TEST(SingleCountdown, TheClockAndTheBarSuitAnyPeriod) {
 
 TEST(SingleCountdown, TheLastTenSecondsTakeNoChipsAndTick) {
     SingleTable t({}, 12);
+    EXPECT_TRUE(t["mono_Rand_4"].get("lit").toBool());
     t.waitUntilLeft(10);
+    EXPECT_FALSE(t["mono_Rand_4"].get("lit").toBool());
     EXPECT_EQ(t.text("mono_info_txt"), "No more play");
     EXPECT_EQ(t.banner(), "no_more");
     t.tap("mono_bet1");
