@@ -91,6 +91,7 @@ Bar {
 
             width: 76
             height: 38
+            lit: bar.bettingOpen
             tint: Theme.blue
             captionName: "lbl_txt"
             text: "INFO"

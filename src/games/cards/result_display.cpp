@@ -14,7 +14,7 @@ ResultDisplay::ResultDisplay(const Object& screen, const CardRow& row)
     : row_(row), card_{screen["street_win"], screen["suite_win"]},
       Bonus_Anim_(screen["Bonus_Anim"]), bonus_window_(screen["bonus_window"]),
       bonus_position_(bonus_window_.position()), highlight_mc_(screen["highlight_mc"]),
-      coin_animation_(screen["coin_animation"]), win_popup_(screen[row.own("_win_popup")]),
+      win_popup_(screen, row.own("_win_popup")),
       win_txt_(screen["win_txt"]), win_animations_{screen["glow_rotation_mc"], screen["anim01_mc"],
                                                    screen["anim02_mc"]} {
     if (row.has_win_ground)
@@ -72,15 +72,11 @@ void ResultDisplay::celebrate(double bonus, Money won) const {
     if (win_amount_box_)
         win_amount_box_.play();
     WinAnimations(true);
-    win_popup_["win_txt"].setText(won.plain());
-    win_popup_.show();
-    if (bonus > 1)
-        coin_animation_.gotoAndPlay(2);
+    win_popup_.show(won, bonus);
 }
 
 void ResultDisplay::end() const {
     win_popup_.hide();
-    win_popup_["win_txt"].setText("");
     if (row_.inLines())
         highlight_mc_.gotoAndStop(resting_highlight);
     takeWinAway();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/cards/card_picture.h"
+#include "games/win_popup.h"
 
 namespace tozaro::cards {
 
@@ -32,8 +33,7 @@ private:
     Object bonus_window_;
     QPointF bonus_position_;
     Object highlight_mc_;
-    Object coin_animation_;
-    Object win_popup_;
+    WinPopup win_popup_;
     Object win_txt_;
     /// In the line layout only.
     Object win_amount_box_;

@@ -42,14 +42,12 @@ void GridGame::openBoard(Handles& hooks) {
     openButton(hooks, scene[rules.clear_btn], Event::press, [this] { clear_all_bet(); });
     for (const auto& [name, factor] : rules.multiply_btns)
         openButton(hooks, scene[name], Event::press, [this, by = factor] { multiplyBets(by); });
-    scene[rules.info_btn].setLit(true);
 }
 
 void GridGame::closeBoard() {
     hideWinPopup();
     endHold();
     tooltip_.hide();
-    scene[rules.info_btn].setLit(false);
 }
 
 void GridGame::showEmptyBoard() {

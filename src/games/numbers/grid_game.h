@@ -21,7 +21,6 @@ struct GridRow : GameRow {
     QString clear_btn;
     /// The buttons that multiply every stake, with their factors.
     std::vector<std::pair<QString, int>> multiply_btns;
-    QString info_btn;
     QString tooltip;
     QString win_txt;
     QString win_popup;

@@ -53,7 +53,6 @@ GridRow makeDoubleRow() {
     row.previous_btn = "double_previous_btn";
     row.clear_btn = "double_clear_btn";
     row.multiply_btns = {{"double_double_btn", 2}, {"double_tripple_btn", 3}};
-    row.info_btn = "double_info_btn";
     row.tooltip = "double_tooltip";
     row.win_txt = "double_total_win_txt";
     row.win_popup = "doublewin_popup";
@@ -102,7 +101,6 @@ GridRow makeTripleRow() {
     row.previous_btn = "tripple_previous_btn";
     row.clear_btn = "triple_clear_btn";
     row.multiply_btns = {{"triple_double_btn", 2}};
-    row.info_btn = "triple_info_btn";
     row.tooltip = "tooltip";
     row.win_txt = "tripple_total_win_txt";
     row.win_popup = "triplewin_popup";

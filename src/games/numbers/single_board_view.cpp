@@ -12,8 +12,7 @@ SingleBoardView::SingleBoardView(Root& root, const Object& screen, SingleBoard& 
       changed_(std::move(changed)), mono_positionsArray(screen.numbered("mono_bet", board.size())),
       odd_btn_(screen["mono_odd_btn"]), even_btn_(screen["mono_even_btn"]),
       double_btn_(screen["mono_double_btn"]), clear_btn_(screen["mono_clear_btn"]),
-      previous_btn_(screen["mono_previous_btn"]), bet_btn_(screen["mono_bet_btn"]),
-      info_btn_(screen["mono_info_btn"]) {}
+      previous_btn_(screen["mono_previous_btn"]), bet_btn_(screen["mono_bet_btn"]) {}
 
 void SingleBoardView::open(Handles& hooks, const Task& buyTicket_fn) {
     hookDigits(hooks);
@@ -111,7 +110,6 @@ void SingleBoardView::displayCoin_fn(int digit) {
 }
 
 void SingleBoardView::showButtons() const {
-    info_btn_.setLit(open_);
     odd_btn_.setVisible(open_);
     even_btn_.setVisible(open_);
     for (const Object& button : {double_btn_, clear_btn_, bet_btn_})

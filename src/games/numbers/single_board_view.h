@@ -42,7 +42,6 @@ private:
     Object clear_btn_;
     Object previous_btn_;
     Object bet_btn_;
-    Object info_btn_;
     bool open_ = false;
 };
 

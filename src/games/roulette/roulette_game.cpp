@@ -24,7 +24,7 @@ RouletteGame::RouletteGame(Root& owner, const GameRow& game_row, PrintHooks& pri
                sfs_global),
       clock_(scene["timer_mc"], sfs_global.game_total_counter),
       wheel_(scene["mainWheel"], root.scheduler, [this] { onJumpAnimationCompleted(); }),
-      his_wheel_(scene["amr_his_wheel"]), win_popup_(scene["amr_win_popup"]) {}
+      his_wheel_(scene["amr_his_wheel"]), win_popup_(scene, "amr_win_popup") {}
 
 void RouletteGame::Inital_Scene() {
     sfs_global.bonus = 1;
@@ -138,16 +138,14 @@ void RouletteGame::show_win_pops() {
     const bool won = sfs_global.win_amount > 0;
     if (won) {
         Play_Sound(am_sd_win);
-        win_popup_["win_txt"].setText(sfs_global.win_amount.plain());
-        win_popup_.show();
+        win_popup_.show(sfs_global.win_amount);
     }
     sfs_global.winpop_timer =
-        root.scheduler.after(won ? 4s : 2s, [this] { winpop_timercomplete_fn(); });
+        root.scheduler.after(won ? WinPopup::shown_for : 2s, [this] { winpop_timercomplete_fn(); });
 }
 
 void RouletteGame::winpop_timercomplete_fn() {
     win_popup_.hide();
-    win_popup_["win_txt"].setText("");
     forgetWin();
     table_.parkMarker();
     clear_all_bet();

@@ -7,6 +7,7 @@
 #include "games/roulette/roulette_board.h"
 #include "games/roulette/table_view.h"
 #include "games/roulette/wheel_view.h"
+#include "games/win_popup.h"
 
 namespace tozaro::roulette {
 
@@ -59,7 +60,7 @@ private:
     RingClock clock_;
     WheelView wheel_;
     HistoryWheel his_wheel_;
-    Object win_popup_;
+    WinPopup win_popup_;
     Handle Delay_interval_;
     Handle clrSound_interval_;
 };
