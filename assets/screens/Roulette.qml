@@ -17,10 +17,10 @@ GameTable {
     chipCaptionName: "txt"
     countdown: RingClock {}
     betButtons: [
-        BetButton { objectName: "amr_previous_btn" },
         BetButton { objectName: "amr_double_btn" },
         BetButton { objectName: "amr_clear_btn"; tint: Theme.red },
-        BetButton { objectName: "amr_bet_btn"; tint: Theme.green }
+        BetButton { objectName: "amr_previous_btn" },
+        BetButton { objectName: "amr_bet_btn"; tint: Theme.green; textSize: 26 }
     ]
 
     // The close-up comes up from under the bottom bar and settles on this print.
