@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/picture_cache.h"
+
 #include <QQmlEngine>
 
 namespace tozaro {
@@ -14,8 +16,11 @@ class Display : public QObject {
 
 public:
     explicit Display(QQmlEngine& engine) : QObject(&engine) {}
-    static Display* create(QQmlEngine* engine, QJSEngine* /*script*/) {
-        return engine->findChild<Display*>();
+    static Display& of(const QQmlEngine& engine) { return *engine.findChild<Display*>(); }
+    static Display* create(QQmlEngine* engine, QJSEngine* /*script*/) { return &of(*engine); }
+
+    [[nodiscard]] QSize inPixels(QSizeF on_stage) const {
+        return QSizeF(on_stage.width() * scale_x_, on_stage.height() * scale_y_).toSize().expandedTo({1, 1});
     }
 
     void setScale(qreal x, qreal y) {
@@ -23,6 +28,8 @@ public:
         scale_y_ = y;
         emit scaleChanged();
     }
+
+    PictureCache pictures;
 
 signals:
     void scaleChanged();

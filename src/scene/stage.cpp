@@ -8,6 +8,12 @@
 #include <QQuickWindow>
 
 namespace tozaro {
+namespace {
+
+/// Enough to keep the lobby's pictures during a game, and that game's in the lobby.
+constexpr qint64 spare_screenfuls = 3;
+
+} // namespace
 
 class Stage::Stretch : public QQuickTransform {
 public:
@@ -85,7 +91,9 @@ void Stage::fitWindow() {
     const double x = window_.width() / static_cast<double>(size.width());
     const double y = window_.height() / static_cast<double>(size.height());
     stretch_->setFactors(static_cast<float>(x), static_cast<float>(y));
-    engine_->findChild<Display*>()->setScale(x, y);
+    Display& display = Display::of(*engine_);
+    display.setScale(x, y);
+    display.pictures.setSpareArea(spare_screenfuls * window_.width() * window_.height());
 }
 
 } // namespace tozaro

@@ -18,14 +18,10 @@ Clip {
     component Arrow: Control {
         id: arrow
 
-        property alias mirror: picture.mirror
-
         width: 20
         height: 20
 
         Picture {
-            id: picture
-
             width: 20
             height: 20
             opacity: arrow.pressed ? 0.5 : 1
@@ -115,7 +111,7 @@ Clip {
             }
             Arrow {
                 objectName: "prev"
-                mirror: true
+                rotation: 180
             }
         }
         Repeater {

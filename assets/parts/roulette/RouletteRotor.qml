@@ -13,14 +13,17 @@ Item {
 
     layer.enabled: true
     layer.smooth: true
-    layer.textureSize: face.sourceSize
+    // qmllint disable type
+    layer.textureSize: Qt.size(Math.round(face.width * Display.scaleX), Math.round(face.height * Display.scaleY))
+    // qmllint enable type
 
-    Image {
+    Picture {
         id: face
 
-        anchors.fill: parent
-        sourceSize.width: Math.round(rotor.width * rotor.zoom * Display.scaleX)
-        sourceSize.height: Math.round(rotor.height * rotor.zoom * Display.scaleY)
+        width: rotor.width * rotor.zoom
+        height: rotor.height * rotor.zoom
+        transformOrigin: Item.TopLeft
+        scale: 1 / rotor.zoom
         source: Theme.art("roulette/rotor")
     }
     Repeater {
