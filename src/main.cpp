@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
 
     SystemPlatform system(window);
     PrintHooks printer;
-    const Root root(system.platform(), window, TOZARO_UPDATE_SERVER, allGames(printer));
+    Root root(system.platform(), window, TOZARO_UPDATE_SERVER, allGames(printer));
+    root.stage.prepareScreens();
     return QGuiApplication::exec();
 }

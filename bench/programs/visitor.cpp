@@ -61,6 +61,7 @@ public:
         : http_(real.http), hand_(window), root_({real.scheduler, http_, real.speaker, real.stores,
                                                   real.secrets, real.device, real.random},
                                                  window, address, allGames(printer_)) {
+        root_.stage.prepareScreens();
         connect(&window, &QQuickWindow::frameSwapped, this, [this] { ++frames_; });
     }
 

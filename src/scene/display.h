@@ -20,7 +20,9 @@ public:
     static Display* create(QQmlEngine* engine, QJSEngine* /*script*/) { return &of(*engine); }
 
     [[nodiscard]] QSize inPixels(QSizeF on_stage) const {
-        return QSizeF(on_stage.width() * scale_x_, on_stage.height() * scale_y_).toSize().expandedTo({1, 1});
+        return QSizeF(on_stage.width() * scale_x_, on_stage.height() * scale_y_)
+            .toSize()
+            .expandedTo({1, 1});
     }
 
     void setScale(qreal x, qreal y) {

@@ -47,7 +47,8 @@ void Picture::findRasterSoon() {
 void Picture::findRaster() {
     const auto need = isVisible() ? PictureCache::Need::next_frame : PictureCache::Need::later;
     const bool is_blank = source_.isEmpty() || size().isEmpty();
-    raster_ = is_blank ? nullptr : display_->pictures.find(source_, display_->inPixels(size()), need);
+    raster_ =
+        is_blank ? nullptr : display_->pictures.find(source_, display_->inPixels(size()), need);
     update();
 }
 

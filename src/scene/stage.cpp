@@ -2,6 +2,7 @@
 
 #include "scene/display.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -63,6 +64,15 @@ Scenery Stage::load(const QString& file, const QVariantMap& properties) {
     item->setParentItem(item_.get());
     component.completeCreate();
     return {std::move(owned), Object(item, scheduler_)};
+}
+
+void Stage::prepareScreens() {
+    const auto compileAll = [this] {
+        for (const QFileInfo& file : QDir(":/Tozaro/screens").entryInfoList())
+            new QQmlComponent(engine_.get(), QUrl("qrc" + file.filePath()),
+                              QQmlComponent::Asynchronous, engine_.get());
+    };
+    connect(&window_, &QQuickWindow::frameSwapped, this, compileAll, Qt::SingleShotConnection);
 }
 
 void Stage::clearFocus() {

@@ -39,6 +39,9 @@ public:
     /// Makes the objects of a file of the assets, such as "screens/Lobby.qml", on top of the rest.
     /// `properties` are set on its root before any binding runs.
     Scenery load(const QString& file, const QVariantMap& properties = {});
+    /// After the next frame, has the types of all screens loaded in the background, so that
+    /// showing one for the first time takes little longer than showing it again.
+    void prepareScreens();
 
     /// The whole stage: holds every object, and is the space of stage coordinates.
     [[nodiscard]] Object root() const { return {item_.get(), scheduler_}; }

@@ -13,8 +13,6 @@ Item {
         model: lights.hasGround ? 1 : 0
 
         Clip {
-            id: ground
-
             objectName: "winbg_mc"
             visible: false
 
@@ -23,7 +21,7 @@ Item {
                 y: -height / 2
                 width: 900
                 height: width
-                source: ground.visible ? Theme.art("halo") : ""
+                source: Theme.art("halo")
             }
         }
     }

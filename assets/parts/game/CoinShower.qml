@@ -18,6 +18,11 @@ Clip {
     frames: 120
     stops: [1]
 
+    RepaintArea {
+        anchors.fill: parent
+        visible: shower.frame > 1
+        frame: shower.frame
+    }
     Repeater {
         model: shower.frame > 1 ? 60 : 0
 

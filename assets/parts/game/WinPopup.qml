@@ -17,24 +17,24 @@ Clip {
     height: 200
     visible: false
 
+    Picture {
+        x: -130
+        y: -130
+        width: 720
+        height: 460
+        source: popup.glowing ? Theme.art("halo") : ""
+    }
+    Picture {
+        x: -150
+        y: -160
+        width: 760
+        height: 520
+        source: popup.glowing ? Theme.art("rays") : ""
+    }
     Repeater {
         model: popup.visible ? 1 : 0
 
         Item {
-            Picture {
-                x: -130
-                y: -130
-                width: 720
-                height: 460
-                source: popup.glowing ? Theme.art("halo") : ""
-            }
-            Picture {
-                x: -150
-                y: -160
-                width: 760
-                height: 520
-                source: popup.glowing ? Theme.art("rays") : ""
-            }
             OrnatePlate {
                 width: popup.width
                 height: popup.height

@@ -27,7 +27,7 @@ Item {
             width: 42
             height: 42
             scale: icon.pressed ? 0.9 : 1
-            source: visible ? Theme.art("panel/DateField_IconImage") : ""
+            source: Theme.art("panel/DateField_IconImage")
         }
     }
 }
