@@ -35,6 +35,15 @@ TEST(LinuxDevice, OpensOnlyWebAddresses) {
     EXPECT_EQ(browser.opened, QStringList{"https://example.test/new"});
 }
 
+TEST(LinuxDevice, SurvivesKeepingAwakeWithNoDisplay) {
+    ManualClock clock;
+    Scheduler scheduler(clock);
+    QWindow window;
+    LinuxDevice device(window, scheduler);
+    device.keepAwake();
+    clock.advance(120s);
+}
+
 } // namespace
 } // namespace tozaro
 

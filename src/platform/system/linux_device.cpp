@@ -41,7 +41,9 @@ void LinuxDevice::showFullScreen() {
 void LinuxDevice::keepAwake() {
     worker_.start(inhibitScreenSaver); // joining the bus blocks
     // With no desktop to ask, it is the X server itself that blanks the display.
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    // The off-screen platform claims to be X as well, but has no connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
         idle_resets_ = scheduler_.every(30s, [x11] { resetIdleTime(x11->connection()); });
 }
 
