@@ -35,6 +35,8 @@ Rectangle {
         y: 1
         width: plate.width - 2 * plate.radius
         height: plate.trimWidth - 1
+        // The renderer cuts each opaque rectangle out of all that lies under it, at a price.
+        color: "transparent"
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: plate.trimColor }
