@@ -7,7 +7,7 @@
 namespace tozaro::bench {
 namespace {
 
-constexpr int patience_ms = 600'000;
+constexpr int patience_ms = 60'000;
 
 class Surroundings {
 public:

@@ -62,7 +62,7 @@ public:
                                                   real.secrets, real.device, real.random},
                                                  window, address, allGames(printer_)) {
         root_.stage.prepareScreens();
-        connect(&window, &QQuickWindow::frameSwapped, this, [this] { ++frames_; });
+        connect(&window, &QQuickWindow::frameSwapped, this, &Visitor::noteFrame);
     }
 
     void logIn() {
@@ -85,13 +85,12 @@ public:
                 awaitFrame();
             }
         }
+        entry_.reset();
         tap(button);
-        runUntil([this] { return root_.shownScreen() != lobby_screen; });
-        awaitFrame();
-        const Timing timing = http_.since_reply.at("game_start").read();
+        runUntil([this] { return entry_.has_value(); });
         tap(test::knownGame(code).close_btn);
         awaitLobby();
-        return timing;
+        return *entry_;
     }
 
     int framesWhileIdle() {
@@ -101,6 +100,12 @@ public:
     }
 
 private:
+    void noteFrame() {
+        ++frames_;
+        if (!entry_ && root_.shownScreen() > lobby_screen)
+            entry_ = http_.since_reply.at("game_start").read();
+    }
+
     void tap(const QString& path) {
         const QQuickItem* item = root_.stage.root()[path].item();
         hand_.down(item->mapToScene(item->boundingRect().center()));
@@ -112,7 +117,9 @@ private:
         hand_.type(text);
     }
 
+    /// Asks for one, since the frame that a touch called for may have been drawn during it.
     void awaitFrame() {
+        root_.stage.root().item()->window()->update();
         runUntil([this, before = frames_] { return frames_ > before; });
     }
 
@@ -123,7 +130,6 @@ private:
 
     void awaitLobby() {
         awaitReply("player_details");
-        root_.stage.root().item()->window()->update();
         awaitFrame();
     }
 
@@ -132,6 +138,7 @@ private:
     PrintHooks printer_;
     Root root_;
     int frames_ = 0;
+    std::optional<Timing> entry_;
 };
 
 void takeStep(Visitor& visitor, const QString& step) {
@@ -144,7 +151,7 @@ void takeStep(Visitor& visitor, const QString& step) {
         const Timing timing = visitor.visit(step);
         std::cout << timing.passed << ' ' << timing.processor;
     }
-    std::cout << '\n';
+    std::cout << std::endl;
 }
 
 } // namespace
