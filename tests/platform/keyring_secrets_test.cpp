@@ -13,7 +13,8 @@ protected:
         QProcess process;
         process.setEnvironment({"HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path(),
                                 "PATH=" + qEnvironmentVariable("PATH"), "LANG=C.UTF-8",
-                                "QT_QPA_PLATFORM=offscreen", "PROBE=" KEYRING_PROBE});
+                                "QT_QPA_PLATFORM=offscreen",
+                                QStringLiteral("PROBE=") + KEYRING_PROBE});
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(120'000));
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();

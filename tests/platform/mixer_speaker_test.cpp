@@ -108,7 +108,8 @@ TEST_F(MixerSpeakerTest, EveryAssetDecodesToItsStatedLength) {
         Mix_Chunk* const chunk =
             Mix_LoadWAV_RW(SDL_RWFromConstMem(ogg.data(), static_cast<int>(ogg.size())), 1);
         ASSERT_NE(chunk, nullptr);
-        EXPECT_EQ(speaker.length({asset.baseName()}) / 1ms, chunk->alen * 1000 / bytes_per_second);
+        EXPECT_EQ(speaker.length({asset.baseName()}) / 1ms,
+                  static_cast<long long>(chunk->alen) * 1000 / bytes_per_second);
         Mix_FreeChunk(chunk);
     }
     Mix_CloseAudio();

@@ -216,6 +216,7 @@ TEST_P(GridGames, EveryDigitOfEveryRingStopsUnderThePointer) {
         // A ring that jumps to its digit would pass as well, so watch the way there.
         for (int frame = 0; frame < 150; ++frame) {
             std::vector<double> before;
+            before.reserve(game.rings);
             for (int ring = 0; ring < game.rings; ++ring)
                 before.push_back(t[game.wheel(ring)].rotation());
             t.waitFrames(1);

@@ -161,7 +161,7 @@ TEST(SingleDraw, TheHistoryChangesAtTheStopAndLeavesOddSlotsEmpty) {
 }
 
 TEST(SingleDraw, AResultThatIsNoDigitClosesTheGame) {
-    for (const QJsonValue& number : QJsonArray{10, -1, 2.5, "x"}) {
+    for (const auto& number : QJsonArray{10, -1, 2.5, "x"}) {
         SingleTable t({}, 8);
         t.server.script("room_win", {.patch = {{"win_number", number}}});
         t.wait(4s);
