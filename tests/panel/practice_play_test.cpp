@@ -19,11 +19,14 @@ TEST_P(PanelOfEachGame, ClaimsAndCancelsLeaveTheServersBalanceLessTheBoard) {
     const QString typed = p.buy();
     const QString picked = p.buy();
     const QString rest = p.buy();
+    EXPECT_EQ(p.balance(), p.serverBalance());
     p.playOutDraw(p.game.winning);
+    EXPECT_EQ(p.balance(), p.serverBalance()) << "with auto-claim off the server keeps the win";
     const QString unwanted = p.buy();
     p.stake();
     const int on_board = staked();
     ASSERT_GT(on_board, 0);
+    EXPECT_EQ(p.balance(), p.serverBalance(on_board));
     const double win = t.server.casino.tickets().front().win;
     const double start = t.server.casino.balance();
     ASSERT_GT(win, 0);
