@@ -66,6 +66,14 @@ TEST(DateRangePicker, ReportsTapsAndApplyAndClosesBackToTheCommittedDay) {
 
     t.tap("icon");
     EXPECT_EQ(t.bounds("c_holder"), QRectF(100, 450, 204, 258));
+    // The box is drawn at 1.2 times its own measures.
+    EXPECT_EQ(t.bounds("cell_0"), QRectF(100 + 1.2 * 9, 450 + 1.2 * 47, 24, 24));
+    EXPECT_EQ(t.bounds("cell_41").topLeft(),
+              t.bounds("cell_0").topLeft() + 1.2 * QPointF(126, 105));
+    const QRectF close = t.bounds("c_holder.close");
+    const QRectF apply = t.bounds("c_holder.apply");
+    EXPECT_EQ(close.topLeft(), QPointF(100 + 1.2 * 20, 450 + 1.2 * 184));
+    EXPECT_EQ(apply, QRectF(close.right() + 1.2 * 17, close.top(), 96, 1.2 * 23));
     t.tap("cell_11", 2);
     t.tap("cell_13");
     t.tap("c_holder.apply");

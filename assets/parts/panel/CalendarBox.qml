@@ -11,6 +11,13 @@ Clip {
         color: "black"
         font.pixelSize: 11
     }
+    // A text field sized to its text, with the usual two pixels around the letters.
+    component ButtonLabel: Print {
+        padding: 2
+        verticalAlignment: Text.AlignTop
+        color: "#1f5699"
+        font.bold: true
+    }
     component Control: Clip {
         touchable: true
         handCursor: true
@@ -157,14 +164,9 @@ Clip {
         width: closeLabel.width
         height: 23
 
-        Print {
+        ButtonLabel {
             id: closeLabel
 
-            height: 23
-            leftPadding: 2
-            rightPadding: 2
-            color: "#1f5699"
-            font.bold: true
             font.underline: close.pressed
             text: "Close"
         }
@@ -183,10 +185,9 @@ Clip {
             color: apply.pressed ? "#dcdcdc" : "#f3f3f3"
             border.color: "#9fa3a5"
         }
-        Print {
-            anchors.fill: parent
-            color: "#1f5699"
-            font.bold: true
+        ButtonLabel {
+            y: 1
+            width: parent.width
             text: "Apply"
         }
     }

@@ -11,7 +11,12 @@ Item {
         objectName: "startField"
         x: 2
         y: 2
+        width: 67
+        height: 20
         visible: false
+        horizontalAlignment: Text.AlignLeft
+        color: "black"
+        font.pixelSize: 11
         text: "Select Date"
     }
     Clip {
