@@ -36,6 +36,52 @@ Drop brakeOnto(Wheel wheel, int number) {
     }
 }
 
+/// What was seen of one spin on the screen, frame by frame from the draw time to the drop.
+struct SeenSpin {
+    int frames = 0;
+    /// Frames in which the ball, running on the pockets, went past its own without dropping.
+    int slips = 0;
+    /// How far the ball moved in the frame of the drop, and in the frame after it.
+    double drop_step = 0;
+    double carried_step = 0;
+};
+
+/// Lets the next draw give `number` and watches the ball on the turning wheel until it drops.
+SeenSpin watchSpin(RouletteTable& t, int number) {
+    t.server.casino.arrangeNextDraw("G-12", number);
+    const int drops = t.speaker.count("am_snd_wheelStop");
+    t.waitUntilLeft(0);
+    const Object layer = t["wheelAnim"];
+    const QPointF hub = layer.boundsIn(layer).center();
+    const QPointF mouth = layer["_" + QString::number(number) + ".mouth"].boundsIn(layer).center();
+    // The angle at which the ball stands from the mouth, seen on the wheel lying flat.
+    const auto fromMouth = [&] {
+        const QLineF ball(hub, t["ball_mc"].boundsIn(layer).center());
+        return std::remainder(QLineF(hub, mouth).angleTo(ball), 360);
+    };
+    const auto isOnPockets = [&t] {
+        const QPointF ball = t["ball_mc"].boundsIn(t["centerObj"]).center();
+        return std::hypot(ball.x() / 120, ball.y() / 80) < 1.001;
+    };
+    SeenSpin seen;
+    double angle = fromMouth();
+    QPointF ball = t.bounds("ball_mc").center();
+    for (bool on_pockets = false; t.speaker.count("am_snd_wheelStop") == drops && seen.frames < 900;
+         ++seen.frames) {
+        t.waitFrames(1);
+        const double last = std::exchange(angle, fromMouth());
+        const QPointF before = std::exchange(ball, t.bounds("ball_mc").center());
+        seen.drop_step = QLineF(before, ball).length();
+        if (t.speaker.count("am_snd_wheelStop") == drops && on_pockets &&
+            (angle > 0) != (last > 0) && std::abs(angle - last) < 90)
+            ++seen.slips;
+        on_pockets = isOnPockets();
+    }
+    t.waitFrames(1);
+    seen.carried_step = QLineF(ball, t.bounds("ball_mc").center()).length();
+    return seen;
+}
+
 /// The paint of the pocket under the ball.
 QString colourAtBall(RouletteTable& t) {
     t["ball_mc"].hide();
@@ -93,7 +139,11 @@ TEST(RouletteWheel, TheBallRestsInThePocketThatIsPaintedWithTheResult) {
     RouletteTable t(10, {.casino = {.period = 31}});
     for (int number = 0; number < 38; ++number) {
         SCOPED_TRACE(number);
-        t.spinTo(number);
+        const SeenSpin seen = watchSpin(t, number);
+        // The stop is asked for 3 s after the draw time.
+        EXPECT_LE(seen.frames, (3 + 8) * frames_per_second);
+        EXPECT_EQ(seen.slips, 0) << "the boxes passed each other between two frames";
+        EXPECT_LE(seen.drop_step, 1.2 * seen.carried_step) << "the ball jumped into its pocket";
         t.wait(4s);
         const QString colour = number % 37 == 0 ? "green" : reds.contains(number) ? "red" : "black";
         EXPECT_EQ(numberAtBall(t), number == 37 ? "00" : QString::number(number));
