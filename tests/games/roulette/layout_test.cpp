@@ -45,6 +45,34 @@ TEST(RouletteLayout, PositionsHaveTheirPlacesNamesAndFactors) {
     }
 }
 
+TEST(RouletteLayout, EachNumberWinsOnAsManyPositionsAsItsPlaceOnTheTableGives) {
+    const auto winners = [](int number) {
+        QStringList objects;
+        for (int index = 0; index < 160; ++index) {
+            if (roulette::covers(index, number))
+                objects += positions()[index].object;
+        }
+        return objects;
+    };
+    int entries = 0;
+    for (int number = 0; number < 38; ++number) {
+        const int wins = static_cast<int>(winners(number).size());
+        entries += wins;
+        const int expected = number % 37 == 0                             ? 6
+                             : number == 34 || number == 36               ? 11
+                             : number == 1 || number == 3 || number == 35 ? 13
+                             : number == 2                                ? 18
+                             : number % 3 == 2                            ? 17
+                                                                          : 14;
+        EXPECT_EQ(wins, expected) << number;
+    }
+    EXPECT_EQ(entries, 541);
+    EXPECT_THAT(winners(0), testing::UnorderedElementsAre("trio_1", "trio_2", "split_0_1",
+                                                          "split_0_2", "split_0_37", "pt0"));
+    EXPECT_THAT(winners(37), testing::UnorderedElementsAre("trio_2", "trio_3", "split_0_37",
+                                                           "split_2_37", "split_3_37", "pt37"));
+}
+
 TEST(RouletteLayout, WinsOfRandomBoardsAreThoseThatTheServerWorksOut) {
     std::mt19937 random(7);
     for (int round = 0; round < 200; ++round) {
