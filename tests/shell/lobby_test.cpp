@@ -1,5 +1,8 @@
 #include "support/known_games.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace tozaro::test {
 namespace {
 
@@ -96,6 +99,106 @@ TEST(Lobby, AGameStartThatCannotBeUsedLeavesThePlayerHere) {
         ASSERT_EQ(t.screen(), 2);
         EXPECT_EQ(t.text("msg_disp_txt"), message);
         EXPECT_FALSE(t.shown("game_loader"));
+    }
+}
+
+TEST(Lobby, AGameStartSeedsTheRecordForTheGameThatItStarts) {
+    const auto values = [](std::initializer_list<const char*> texts) {
+        Values list;
+        for (const char* text : texts)
+            list.emplace_back(text);
+        return list;
+    };
+    const struct {
+        QString button;
+        QJsonObject patch;
+        std::function<void(const global&)> expect;
+    } cases[] = {
+        {"singleDigit_btn",
+         {{"last_win_number", "7"},
+          {"last_bonus", "3"},
+          {"balance", "25.5"},
+          {"game_total_counter", 120},
+          {"game_counter", 30},
+          {"play_count", "41"},
+          {"next_drawtime", "12:02:00"},
+          {"history_number", QJsonArray{3, "4"}},
+          {"history_time", QJsonArray{"11:58"}},
+          {"history_bonus", QJsonArray{2}}},
+         [&](const global& g) {
+             EXPECT_EQ(g.winNo, 7);
+             EXPECT_EQ(g.bonus, 3);
+             EXPECT_EQ(g.player_credit, Money::from(25.5));
+             EXPECT_EQ(g.game_total_counter, 120);
+             EXPECT_EQ(g.time_left, 90);
+             EXPECT_EQ(g.time_remaining, 90);
+             EXPECT_EQ(g.game_count, 41);
+             EXPECT_EQ(g.next_draw_time, "12:02:00");
+             EXPECT_EQ(g.history_winNo, values({"3", "4"}));
+             EXPECT_EQ(g.history_time, values({"11:58"}));
+             EXPECT_EQ(g.history_bonus, values({"2"}));
+         }},
+        {"doubleDigit_btn",
+         {{"last_win_number", 57},
+          {"history_andar", QJsonArray{7}},
+          {"history_bahar", QJsonArray{5}},
+          {"history_number", QJsonArray{57}}},
+         [&](const global& g) {
+             EXPECT_EQ(g.winNo, 57);
+             EXPECT_EQ(std::pair(g.double_pos_1, g.double_pos_2), std::pair(5, 7));
+             EXPECT_EQ(g.history_andar, values({"7"}));
+             EXPECT_EQ(g.history_bahar, values({"5"}));
+             EXPECT_EQ(g.history_winNo, values({"57"}));
+         }},
+        {"trippleDigit_btn",
+         {{"last_win_number", 407},
+          {"history_single", QJsonArray{7}},
+          {"history_double", QJsonArray{"07"}},
+          {"history_number", QJsonArray{407}}},
+         [&](const global& g) {
+             EXPECT_EQ(g.winNo, 407);
+             EXPECT_EQ(std::tuple(g.tripple_pos_1, g.tripple_pos_2, g.tripple_pos_3),
+                       std::tuple(4, 0, 7));
+             EXPECT_EQ(g.history_singles, values({"7"}));
+             EXPECT_EQ(g.history_doubles, values({"07"}));
+             EXPECT_EQ(g.history_tripples, values({"407"}));
+             EXPECT_EQ(g.history_winNo, values({"kept"}));
+         }},
+        // A result out of a game's range stands the wheels as for 0.
+        {"singleDigit_btn",
+         {{"last_win_number", 12}},
+         [](const global& g) { EXPECT_EQ(g.winNo, 0); }},
+        {"doubleDigit_btn",
+         {{"last_win_number", 150}},
+         [](const global& g) {
+             EXPECT_EQ(std::pair(g.double_pos_1, g.double_pos_2), std::pair(0, 0));
+         }},
+        {"trippleDigit_btn",
+         {{"last_win_number", "x"}},
+         [](const global& g) {
+             EXPECT_EQ(std::tuple(g.tripple_pos_1, g.tripple_pos_2, g.tripple_pos_3),
+                       std::tuple(0, 0, 0));
+         }},
+        {"americanRLT_blue_btn",
+         {{"last_win_number", 38}},
+         [](const global& g) { EXPECT_EQ(g.winNo, 0); }},
+        // Seconds left are rounded down.
+        {"twelveCard_btn",
+         {{"game_total_counter", 60}, {"game_counter", 30.5}},
+         [](const global& g) { EXPECT_EQ(g.time_left, 29); }},
+    };
+    for (const auto& [button, patch, expect] : cases) {
+        SCOPED_TRACE(button.toStdString() + " " +
+                     QJsonDocument(patch).toJson(QJsonDocument::Compact).toStdString());
+        Terminal t;
+        t.logIn();
+        t.root().sfs_global.history_winNo = values({"kept"});
+        t.server.script("game_start", {.patch = patch});
+        if (button == "americanRLT_blue_btn")
+            t.tap("roulette_lobby");
+        t.tap(button);
+        ASSERT_GT(t.screen(), lobby_screen);
+        expect(t.root().sfs_global);
     }
 }
 
