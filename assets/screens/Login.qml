@@ -89,7 +89,6 @@ Item {
             y: 396
             width: 352
             height: 62
-            lit: true
             tint: Theme.green
             textSize: 26
             text: "LOGIN"

@@ -92,10 +92,12 @@ void LoginScreen::toggle_save_player_data() {
 
 void LoginScreen::armLogin() {
     loader_.hideAndRewind();
+    scene["login_btn"].setLit(true);
     login_hook_ = scene["login_btn"].on(Event::click, [this] { sfs_room_enter(); });
 }
 
 void LoginScreen::sfs_room_enter() {
+    scene["login_btn"].setLit(false);
     login_hook_.reset();
     loader_.showAndPlay();
     error_txt_.setText("");

@@ -36,6 +36,7 @@ void PasswordWindow::change_login_password_fn() {
     message_.setText("");
     loader_.gotoAndPlay(2);
     loader_.show();
+    window_["changepassword_btn"].setLit(false);
     submit_hook_.reset();
     const Form form{{"new_password", new_.text()},
                     {"cur_password", current_.text()},
@@ -68,6 +69,7 @@ void PasswordWindow::fail(const QString& message) {
 }
 
 void PasswordWindow::armSubmit() {
+    window_["changepassword_btn"].setLit(true);
     submit_hook_ =
         window_["changepassword_btn"].on(Event::press, [this] { change_login_password_fn(); });
 }

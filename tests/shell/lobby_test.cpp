@@ -234,6 +234,7 @@ TEST(Lobby, ThePasswordCanBeChangedOncePerVisit) {
     for (const char* message : {"Too short", "Error!!!!", "Error!!!!"}) {
         submitPassword(t, "demo", "other");
         EXPECT_EQ(t.text("passwordmessage"), message);
+        EXPECT_EQ(t.frame("changepassword_btn"), 2);
     }
     EXPECT_EQ(t.server.last("room_lock").form,
               (QMap<QString, QString>{
@@ -242,6 +243,8 @@ TEST(Lobby, ThePasswordCanBeChangedOncePerVisit) {
     submitPassword(t, "demo", "n&w é");
     EXPECT_EQ(t.text("passwordmessage"), "Password Changed Successfully");
     EXPECT_EQ(t.text("newpassword"), "");
+    EXPECT_EQ(t.frame("changepassword_btn"), 1) << "looks armed only when it is";
+    t.screenshot("lobby-password-changed");
     t.tap("cancelpassword_btn");
     t.tap("Btn_Password");
     submitPassword(t, "n&w é", "n&w é");

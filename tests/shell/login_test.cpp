@@ -67,6 +67,7 @@ TEST(Login, ASecondTapSendsNothingWhileTheFirstIsPending) {
     t.tap("login_btn");
     EXPECT_EQ(t.server.count("room_login"), 1);
     EXPECT_TRUE(t.shown("loading_animation_mc"));
+    EXPECT_EQ(t.frame("login_btn"), 1);
     t.wait(3s);
     EXPECT_EQ(t.screen(), 2);
 }
@@ -107,6 +108,7 @@ TEST(Login, EachOutcomeHasItsMessageAndItsEffectOnWhatIsRemembered) {
         if (screen == 1) {
             EXPECT_EQ(t.text("error_txt"), message);
             EXPECT_FALSE(t.shown("loading_animation_mc"));
+            EXPECT_EQ(t.frame("login_btn"), 2);
             t.tap("login_btn");
             EXPECT_EQ(t.screen(), 2);
         }

@@ -56,6 +56,7 @@ TEST(StartUp, OnlyTheCurrentVersionMayLogIn) {
         t.start();
         for (const QString name : {"connecting_mc", "version_available", "alert_msg"})
             EXPECT_EQ(t.shown(name), name == box) << name.toStdString();
+        EXPECT_EQ(t.frame("login_btn"), box.isEmpty() ? 2 : 1) << "looks armed only when it is";
         t.tapAt(t.bounds("login_btn").center());
         EXPECT_EQ(t.server.count("in"), box.isEmpty() ? 1 : 0);
     }

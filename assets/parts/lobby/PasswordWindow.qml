@@ -67,7 +67,6 @@ DialogBox {
         y: 418
         width: 196
         height: 54
-        lit: true
         tint: Theme.green
         text: "CHANGE"
     }
