@@ -228,13 +228,15 @@ TEST(Lobby, ThePasswordCanBeChangedOncePerVisit) {
     EXPECT_EQ(t.text("passwordmessage"), "All fields are required!");
     EXPECT_EQ(t.server.count("room_lock"), 0);
 
-    t.server.script("room_lock", {.body = R"({"success":0,"message":"Too short"})"});
+    t.server.script("room_lock", {.body = R"({"success":0,"message":"<b>Too</b> short &amp;"})"});
     t.server.script("room_lock", {.body = "oops"});
     t.server.script("room_lock", {.failure = Failure::transport});
-    for (const char* message : {"Too short", "Error!!!!", "Error!!!!"}) {
+    for (const char* message : {"<b>Too</b> short &amp;", "Error!!!!", "Error!!!!"}) {
         submitPassword(t, "demo", "other");
         EXPECT_EQ(t.text("passwordmessage"), message);
         EXPECT_EQ(t.frame("changepassword_btn"), 2);
+        if (QString(message).startsWith('<'))
+            t.screenshot("lobby-password-refused");
     }
     EXPECT_EQ(t.server.last("room_lock").form,
               (QMap<QString, QString>{
