@@ -109,9 +109,11 @@ void CardGame::repeat_bet_clicked() {
     showStakes();
 }
 
+// Unlike the clear without refund, this leaves a grid card's hover or press mark as it is.
 void CardGame::clear_all_bet() {
     Play_Sound(sounds::click_sound);
-    Game::clear_all_bet();
+    board_.refund();
+    showStakes();
 }
 
 void CardGame::showChip(Outcome outcome) {

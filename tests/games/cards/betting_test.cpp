@@ -1,4 +1,5 @@
 #include "card_games.h"
+#include "support/known_games.h"
 
 namespace tozaro::test {
 namespace {
@@ -241,6 +242,20 @@ TEST(CardBetting, AGridCardLightsUnderTheMouseAndAPressNeverLooksLikeAWin) {
         t.waitFrames(1);
         EXPECT_FALSE(isMarkedAsWinner(t, cards52, 8));
     }
+}
+
+TEST(CardBetting, OnlyTheClearWithoutRefundTakesTheMouseMarkOffAGridCard) {
+    Terminal t;
+    t.enter("G-7", 12);
+    t.hand.tool = Hand::Tool::mouse;
+    t.tap("bet7");
+    t.moveTo("bet8");
+    t.waitUntilLeft(5);
+    EXPECT_EQ(t.text("totalBet_txt"), "0.00");
+    EXPECT_EQ(t.frame("bet8.base"), 2);
+    waitForResult(t);
+    t.waitFor([&] { return isBettingOpen(t); });
+    EXPECT_EQ(t.frame("bet8.base"), 1);
 }
 
 TEST_P(EachCardGame, UnboughtStakesAreLockedAtTenSecondsAndCostNothing) {
