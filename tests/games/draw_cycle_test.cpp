@@ -204,6 +204,31 @@ TEST_P(DrawCycleOf, AResultThatCannotBeReadClosesTheGame) {
     }
 }
 
+TEST_P(DrawCycleOf, AWinAmountThatIsNoNumberCountsAsNone) {
+    const Script cases[] = {{.drop = {"total_coupon_amount"}},
+                            {.patch = {{"total_coupon_amount", QJsonValue()}}},
+                            {.patch = {{"total_coupon_amount", "lots"}}}};
+    for (const Script& script : cases) {
+        const double before = t.server.casino.balance();
+        enter(20);
+        stake();
+        t.tap(game.bet_btn);
+        t.server.casino.arrangeNextDraw(game.code, game.winner);
+        t.server.script("room_win", script);
+        t.waitUntilLeft(0);
+        bool popup_shown = false;
+        t.waitFor([&] {
+            popup_shown = popup_shown || t.shown(game.win_popup);
+            return !isPlaying() || isBettingOpen(t);
+        });
+        ASSERT_TRUE(isPlaying());
+        EXPECT_FALSE(popup_shown);
+        EXPECT_GT(t.server.casino.balance(), before) << "the ticket won on the server";
+        EXPECT_EQ(balance(), t.server.casino.balance());
+        t.tap(game.close_btn);
+    }
+}
+
 TEST_P(DrawCycleOf, AResultSoLateThatTheNextIsDueStillShowsItsOwnWin) {
     enter(15);
     t.server.script("room_win", {.patch = {{"total_coupon_amount", 777}},
