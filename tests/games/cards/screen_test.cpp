@@ -105,6 +105,43 @@ TEST(CardWheel, TheRingsGatherSpeedAndTurnUntilALateResultComes) {
     EXPECT_TRUE(t.shown("street_win"));
 }
 
+TEST(CardWheel, TheOuterRingRunsOutClockwiseAndTheInnerOneBackwardsOverSeveralTurns) {
+    struct Case {
+        QString code;
+        int standing_on; // a card at 0 degrees on both rings
+        int result;
+        double outer, inner; // the degrees that each ring turns in all, clockwise
+    };
+    for (const auto& [code, standing_on, result, outer, inner] : {
+             Case{"G-5", 8, 8, 1080, -1080},
+             {"G-5", 8, 10, 1080 + 180, 180 - 1440},
+             {"G-5", 8, 1, 1440 - 150, -150 - 1080},
+             {"G-7", 0, 32, 1080 + 110.5, 55.5 - 1440},
+             {"G-18", 10, 23, 1440 - 30, 60 - 1440},
+         }) {
+        Terminal t;
+        t.server.script("game_start", {.patch = {{"last_win_number", standing_on}}});
+        t.enter(code, 12);
+        t.server.casino.arrangeNextDraw(code, result);
+        t.waitUntilLeft(1);
+        const Object outer_ring = t["wheelout_mc"];
+        const Object inner_ring = t["wheelin_mc"];
+        double outer_turned = 0;
+        double inner_turned = 0;
+        // Up to the middle of the result display.
+        for (int frame = 0; frame < 9 * 30; ++frame) {
+            const double outer_was = outer_ring.rotation();
+            const double inner_was = inner_ring.rotation();
+            t.waitFrames(1);
+            outer_turned += std::remainder(outer_ring.rotation() - outer_was, 360);
+            inner_turned += std::remainder(inner_ring.rotation() - inner_was, 360);
+        }
+        EXPECT_TRUE(t.shown("street_win")) << code.toStdString() << ' ' << result;
+        EXPECT_NEAR(outer_turned, outer, 1e-6) << code.toStdString() << ' ' << result;
+        EXPECT_NEAR(inner_turned, inner, 1e-6) << code.toStdString() << ' ' << result;
+    }
+}
+
 TEST(CardScreen, TheSoundSwitchSilencesAllButTheTicketAndTheInvitation) {
     for (const CardGameFacts& game : {cards12, cards16}) {
         Terminal t;
