@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace tozaro::test {
 namespace {
 
@@ -32,6 +34,9 @@ Script BadNetwork::scriptFor(const Sent& request) {
     Script script{.delay = delayUpTo(60ms)};
     if (random_.fraction() < fault_rate)
         addFault(script, request);
+    // No answer comes back in the instant that its request leaves, so the auditor sees every
+    // purchase go out before it hears the answer.
+    script.delay = std::max(script.delay, Duration(1us));
     return script;
 }
 
