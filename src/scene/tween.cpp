@@ -11,7 +11,8 @@ Handle tween(Scheduler& scheduler, Duration span, std::function<void(double)> st
     *frames = scheduler.eachFrame([&scheduler, &running = *frames, span, end,
                                    step = std::move(step), done = std::move(done)] {
         const Duration left = std::max(end - scheduler.now(), Duration(0));
-        const double t = 1 - std::chrono::duration<double>(left) / span;
+        // A span of nothing is over at its first frame; the division would give no number.
+        const double t = span > Duration(0) ? 1 - std::chrono::duration<double>(left) / span : 1;
         step(t * (2 - t));
         if (left > Duration(0))
             return;

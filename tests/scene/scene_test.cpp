@@ -241,6 +241,11 @@ TEST_P(Objects, ATweenEasesOutAndRotationStaysWithinHalfATurn) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(wheel.rotation(), 180);
     EXPECT_EQ(scheduler.pending(), 0);
+
+    const Handle at_once = wheel.moveTo({30, 40}, 0s, [&] { ++completions; });
+    clock.advance(40ms);
+    EXPECT_EQ(wheel.position(), QPointF(30, 40));
+    EXPECT_EQ(completions, 2);
 }
 
 } // namespace
