@@ -65,7 +65,7 @@ protected:
 
     std::optional<HttpResult> fetch(const HttpRequest& request) {
         std::optional<HttpResult> result;
-        const Handle pending = http->send(request, [&](HttpResult got) { result = got; });
+        const Handle pending = http->send(request, [&](const HttpResult& got) { result = got; });
         EXPECT_FALSE(result) << "called back from inside send()";
         EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, patience_ms));
         return result;
