@@ -88,8 +88,10 @@ TEST(TicketActions, TellEachOutcomeWhereItsGameDoes) {
 TEST(TicketActions, ARefusalWithoutAMessageShowsTheEmptyText) {
     PanelRig p("card12");
     for (const auto& [action, outlets] :
-         {std::pair{claim, "HL"}, {claim_all, "HL"}, {reprint, "H"}})
-        EXPECT_EQ(outletsOf(p, "", [&] { act(p, action, {{"success", false}}); }), outlets);
+         {std::pair{claim, "HL"}, {claim_all, "HL"}, {reprint, "H"}}) {
+        const auto refuse = [&p, action = action] { act(p, action, {{"success", false}}); };
+        EXPECT_EQ(outletsOf(p, "", refuse), outlets);
+    }
 }
 
 TEST(TicketActions, TheBannerOfAClaimShowsBesideTheOpenPanel) {

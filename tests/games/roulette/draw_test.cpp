@@ -150,7 +150,7 @@ TEST(RouletteDraw, TheBallBrakesThreeSecondsAfterTheDrawOrWhenALateResultComes) 
 }
 
 TEST(RouletteDraw, AResultThatIsNoPocketClosesTheGame) {
-    for (const QJsonValue& result : QJsonArray{38, -1, 2.5, "x", QJsonValue::Null}) {
+    for (const QJsonValue result : QJsonArray{38, -1, 2.5, "x", QJsonValue::Null}) {
         RouletteTable t(7);
         t.server.script("room_win", {.patch = {{"win_number", result}}});
         t.wait(3s);
