@@ -45,32 +45,41 @@ TEST(RouletteLayout, PositionsHaveTheirPlacesNamesAndFactors) {
     }
 }
 
+/// The positions that win when `number` comes up.
+QStringList winnersOf(int number) {
+    QStringList objects;
+    for (int index = 0; index < 160; ++index) {
+        if (roulette::covers(index, number))
+            objects += positions()[index].object;
+    }
+    return objects;
+}
+
+/// How many positions a number's place on the table puts it in.
+int placesOf(int number) {
+    if (number % 37 == 0)
+        return 6; // 0 and 00
+    if (number == 34 || number == 36)
+        return 11;
+    if (number == 1 || number == 3 || number == 35)
+        return 13;
+    if (number == 2)
+        return 18;
+    return number % 3 == 2 ? 17 : 14;
+}
+
 TEST(RouletteLayout, EachNumberWinsOnAsManyPositionsAsItsPlaceOnTheTableGives) {
-    const auto winners = [](int number) {
-        QStringList objects;
-        for (int index = 0; index < 160; ++index) {
-            if (roulette::covers(index, number))
-                objects += positions()[index].object;
-        }
-        return objects;
-    };
     int entries = 0;
     for (int number = 0; number < 38; ++number) {
-        const int wins = static_cast<int>(winners(number).size());
+        const int wins = static_cast<int>(winnersOf(number).size());
         entries += wins;
-        const int expected = number % 37 == 0                             ? 6
-                             : number == 34 || number == 36               ? 11
-                             : number == 1 || number == 3 || number == 35 ? 13
-                             : number == 2                                ? 18
-                             : number % 3 == 2                            ? 17
-                                                                          : 14;
-        EXPECT_EQ(wins, expected) << number;
+        EXPECT_EQ(wins, placesOf(number)) << number;
     }
     EXPECT_EQ(entries, 541);
-    EXPECT_THAT(winners(0), testing::UnorderedElementsAre("trio_1", "trio_2", "split_0_1",
-                                                          "split_0_2", "split_0_37", "pt0"));
-    EXPECT_THAT(winners(37), testing::UnorderedElementsAre("trio_2", "trio_3", "split_0_37",
-                                                           "split_2_37", "split_3_37", "pt37"));
+    EXPECT_THAT(winnersOf(0), testing::UnorderedElementsAre("trio_1", "trio_2", "split_0_1",
+                                                            "split_0_2", "split_0_37", "pt0"));
+    EXPECT_THAT(winnersOf(37), testing::UnorderedElementsAre("trio_2", "trio_3", "split_0_37",
+                                                             "split_2_37", "split_3_37", "pt37"));
 }
 
 TEST(RouletteLayout, WinsOfRandomBoardsAreThoseThatTheServerWorksOut) {
