@@ -1,0 +1,108 @@
+// The stage is stretched to fill whatever window it is given. At the common sizes beside its own,
+// every control must still be large enough to touch, and a touch must land on the control drawn
+// there.
+
+#include "support/known_games.h"
+
+#include "scene/clip.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace tozaro::test {
+namespace {
+
+constexpr double smallest_touch = 36;
+
+/// The chip worth 5 in each game.
+const QMap<QString, QString> chip_of_five{{"G-1", "mono_coin_5"},
+                                          {"G-3", "double_fun_coin_5"},
+                                          {"G-4", "tripple_fun_coin_5"},
+                                          {"G-5", "chip_1"},
+                                          {"G-6", "chip_1"}};
+
+/// Roulette's bets on the lines between numbers are narrower by design.
+bool isLineBet(const QString& name) {
+    static const QStringList stems{"split_", "corner_", "street_", "line_", "trio_"};
+    return std::ranges::any_of(stems, [&](const QString& stem) { return name.startsWith(stem); });
+}
+
+void collectControls(QQuickItem* item, QList<Clip*>& controls) {
+    if (!item->isVisible())
+        return;
+    if (auto* clip = qobject_cast<Clip*>(item); clip && clip->touchable())
+        controls += clip;
+    for (QQuickItem* child : item->childItems())
+        collectControls(child, controls);
+}
+
+/// Each shown control in `holder` is 36 stage pixels or more each way, and a touch at its middle
+/// reaches it.
+void expectEveryControlReachable(Terminal& t, QQuickItem* holder) {
+    t.draw();
+    QList<Clip*> controls;
+    collectControls(holder, controls);
+    EXPECT_FALSE(controls.isEmpty());
+    for (Clip* control : std::as_const(controls)) {
+        const QString name = control->objectName();
+        const QRectF box =
+            control->mapRectToItem(t.root().stage.root().item(), control->boundingRect());
+        if (!isLineBet(name)) {
+            EXPECT_GE(box.width(), smallest_touch) << name.toStdString();
+            EXPECT_GE(box.height(), smallest_touch) << name.toStdString();
+        }
+        const QQuickItem* target = t.root().stage.pointer().targetAt(t.inWindow(box.center()));
+        EXPECT_TRUE(target == control || control->isAncestorOf(target))
+            << name.toStdString() << " is reached as "
+            << (target ? target->objectName().toStdString() : "nothing");
+    }
+}
+
+QString written(QSize size) {
+    return QString("%1x%2").arg(size.width()).arg(size.height());
+}
+
+std::string sizeName(const testing::TestParamInfo<QSize>& info) {
+    return written(info.param).toStdString();
+}
+
+class WindowSize : public testing::TestWithParam<QSize> {};
+INSTANTIATE_TEST_SUITE_P(Common, WindowSize, testing::Values(QSize(1920, 1080), QSize(1280, 800)),
+                         sizeName);
+
+TEST_P(WindowSize, EveryGameTakesItsTouchesWhereItDrawsThem) {
+    const QSize size = GetParam();
+    Terminal t{{.window = size}};
+    t.start();
+    expectEveryControlReachable(t, t.window().contentItem());
+    t.logIn();
+    ASSERT_EQ(t.server.count("room_login"), 1);
+    ASSERT_EQ(t.screen(), lobby_screen);
+    expectEveryControlReachable(t, t.window().contentItem());
+    for (const KnownGame& game : knownGames()) {
+        SCOPED_TRACE(game.name.toStdString());
+        t.enter(game.code);
+        ASSERT_EQ(t.screen(), game.screen);
+        expectEveryControlReachable(t, t.window().contentItem());
+
+        t.tap(chip_of_five.value(game.code, "chip_2"));
+        t.tap(game.spot);
+        EXPECT_EQ(t.text(game.total_txt).toDouble(), 5);
+        t.screenshot("window-" + written(size) + '-' + game.name);
+        t.tap(game.bet_btn);
+        EXPECT_EQ(t.server.last("room_lot")["total_bet_amount"], "5");
+        t.waitFor([&] { return isBettingOpen(t); });
+
+        t.tap(game.prefix + "_info_btn");
+        EXPECT_TRUE(t.shown(game.panel));
+        expectEveryControlReachable(t, t[game.panel].item());
+        t.tap(game.panel + ".close_btn");
+        EXPECT_FALSE(t.shown(game.panel));
+
+        t.tap(game.close_btn);
+        EXPECT_EQ(t.screen(), lobby_screen);
+    }
+}
+
+} // namespace
+} // namespace tozaro::test
