@@ -116,11 +116,16 @@ GameTable {
         objectName: "mono_you_win_coin_anim"
         anchors.centerIn: popup
     }
+    // Over the foot of the wheel, as in the other games, so that the hub's digit and the marked
+    // digit of the board both stay in sight.
     WinPopup {
         id: popup
 
         objectName: "mono_win_popup"
-        x: board.x + (board.width - width) / 2
+        x: wheel.x + (wheel.width - width) / 2
+        y: 450
+        scale: 0.8
+        glowing: false
     }
     MessageBanner {
         objectName: "mono_msg"

@@ -21,7 +21,9 @@ Clip {
             readonly property real sideways: 2 * (index * 0.618 % 1) - 1
 
             x: 350 * sideways * flight - width / 2
-            y: (940 * flight - 760 - 50 * (index % 3)) * flight - height / 2
+            // A low arc: from the popup's middle it tops out under the wheel's hub, so the drawn digit
+            // stays clear, and it fades away at the popup's foot.
+            y: (575 * flight - 455 - 25 * (index % 3)) * flight - height / 2
             width: 46
             height: 46
             visible: flight > 0 && flight < 1
