@@ -27,23 +27,31 @@ bool isLineBet(const QString& name) {
     return std::ranges::any_of(stems, [&](const QString& stem) { return name.startsWith(stem); });
 }
 
-void collectControls(QQuickItem* item, QList<Clip*>& controls) {
-    if (!item->isVisible())
-        return;
-    if (auto* clip = qobject_cast<Clip*>(item); clip && clip->touchable())
-        controls += clip;
-    for (QQuickItem* child : item->childItems())
-        collectControls(child, controls);
+/// The items in `holder` that are drawn and pass `wanted`.
+QList<QQuickItem*> shownIn(QQuickItem* holder, const std::function<bool(QQuickItem&)>& wanted) {
+    QList<QQuickItem*> found;
+    QList<QQuickItem*> next{holder};
+    while (!next.isEmpty()) {
+        QQuickItem* item = next.takeLast();
+        if (!item->isVisible() || item->opacity() == 0)
+            continue;
+        if (wanted(*item))
+            found += item;
+        next += item->childItems();
+    }
+    return found;
 }
 
 /// Each shown control in `holder` is 36 stage pixels or more each way, and a touch at its middle
 /// reaches it.
 void expectEveryControlReachable(Terminal& t, QQuickItem* holder) {
     t.draw();
-    QList<Clip*> controls;
-    collectControls(holder, controls);
+    const QList<QQuickItem*> controls = shownIn(holder, [](QQuickItem& item) {
+        const auto* clip = qobject_cast<Clip*>(&item);
+        return clip && clip->touchable();
+    });
     EXPECT_FALSE(controls.isEmpty());
-    for (Clip* control : std::as_const(controls)) {
+    for (const QQuickItem* control : controls) {
         const QString name = control->objectName();
         const QRectF box =
             control->mapRectToItem(t.root().stage.root().item(), control->boundingRect());
@@ -55,6 +63,23 @@ void expectEveryControlReachable(Terminal& t, QQuickItem* holder) {
         EXPECT_TRUE(target == control || control->isAncestorOf(target))
             << name.toStdString() << " is reached as "
             << (target ? target->objectName().toStdString() : "nothing");
+    }
+}
+
+/// No shown text is cut short, or runs out of its box sideways.
+void expectEveryTextWhole(Terminal& t, QQuickItem* holder) {
+    t.draw();
+    const QList<QQuickItem*> texts = shownIn(holder, [](QQuickItem& item) {
+        return item.inherits("QQuickText") && !item.property("text").toString().isEmpty();
+    });
+    for (const QQuickItem* text : texts) {
+        const std::string said = text->property("text").toString().toStdString();
+        EXPECT_FALSE(text->property("truncated").toBool()) << said << " is cut short";
+        // Its height is left alone: a line's height holds more than its letters do.
+        if (text->width() > 0) {
+            EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 1)
+                << said << " is too wide";
+        }
     }
 }
 
@@ -70,20 +95,23 @@ class WindowSize : public testing::TestWithParam<QSize> {};
 INSTANTIATE_TEST_SUITE_P(Common, WindowSize, testing::Values(QSize(1920, 1080), QSize(1280, 800)),
                          sizeName);
 
-TEST_P(WindowSize, EveryGameTakesItsTouchesWhereItDrawsThem) {
+TEST_P(WindowSize, EveryScreenTakesItsTouchesWhereItDrawsThemAndShowsItsTextsWhole) {
     const QSize size = GetParam();
-    Terminal t{{.window = size}};
+    Terminal t{
+        {.casino = {.player = "a_name_of_24_characters_", .balance = 9999999.99}, .window = size}};
     t.start();
     expectEveryControlReachable(t, t.window().contentItem());
     t.logIn();
     ASSERT_EQ(t.server.count("room_login"), 1);
     ASSERT_EQ(t.screen(), lobby_screen);
     expectEveryControlReachable(t, t.window().contentItem());
+    expectEveryTextWhole(t, t.window().contentItem());
     for (const KnownGame& game : knownGames()) {
         SCOPED_TRACE(game.name.toStdString());
         t.enter(game.code);
         ASSERT_EQ(t.screen(), game.screen);
         expectEveryControlReachable(t, t.window().contentItem());
+        expectEveryTextWhole(t, t.window().contentItem());
 
         t.tap(chip_of_five.value(game.code, "chip_2"));
         t.tap(game.spot);
@@ -96,6 +124,7 @@ TEST_P(WindowSize, EveryGameTakesItsTouchesWhereItDrawsThem) {
         t.tap(game.prefix + "_info_btn");
         EXPECT_TRUE(t.shown(game.panel));
         expectEveryControlReachable(t, t[game.panel].item());
+        expectEveryTextWhole(t, t[game.panel].item());
         t.tap(game.panel + ".close_btn");
         EXPECT_FALSE(t.shown(game.panel));
 
