@@ -23,6 +23,28 @@ GameTable {
         BetButton { objectName: "amr_bet_btn"; tint: Theme.green; textSize: 26 }
     ]
 
+    // At a win the wheel stands in light, as the wheels of the other games do.
+    Item {
+        x: 300
+        y: 256
+        z: -1
+        visible: popup.visible
+
+        Picture {
+            x: -width / 2
+            y: -height / 2
+            width: 1100
+            height: 760
+            source: Theme.art("halo")
+        }
+        Picture {
+            x: -width / 2
+            y: -height / 2
+            width: 900
+            height: width
+            source: Theme.art("rays")
+        }
+    }
     // The close-up comes up from under the bottom bar and settles on this print.
     Picture {
         x: 57
@@ -64,6 +86,8 @@ GameTable {
     }
     // Over the outside bets, so that the ball and the marked number stay in sight.
     WinPopup {
+        id: popup
+
         objectName: "amr_win_popup"
         x: felt.x + (felt.width - width) / 2
         y: 440
