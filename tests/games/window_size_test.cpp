@@ -21,10 +21,18 @@ const QMap<QString, QString> chip_of_five{{"G-1", "mono_coin_5"},
                                           {"G-5", "chip_1"},
                                           {"G-6", "chip_1"}};
 
-/// Roulette's bets on the lines between numbers are narrower by design.
-bool isLineBet(const QString& name) {
+/// Roulette's bets on the lines between numbers, and the days of the date picker, are smaller by
+/// design.
+bool maySitSmaller(const QQuickItem& control) {
     static const QStringList stems{"split_", "corner_", "street_", "line_", "trio_"};
-    return std::ranges::any_of(stems, [&](const QString& stem) { return name.startsWith(stem); });
+    const QString name = control.objectName();
+    if (std::ranges::any_of(stems, [&](const QString& stem) { return name.startsWith(stem); }))
+        return true;
+    for (const QQuickItem* holder = &control; holder; holder = holder->parentItem()) {
+        if (holder->objectName() == "c_holder")
+            return true;
+    }
+    return false;
 }
 
 /// The items in `holder` that are drawn and pass `wanted`.
@@ -48,14 +56,14 @@ void expectEveryControlReachable(Terminal& t, QQuickItem* holder) {
     t.draw();
     const QList<QQuickItem*> controls = shownIn(holder, [](QQuickItem& item) {
         const auto* clip = qobject_cast<Clip*>(&item);
-        return clip && clip->touchable();
+        return clip && clip->touchable() && clip->isEnabled();
     });
     EXPECT_FALSE(controls.isEmpty());
     for (const QQuickItem* control : controls) {
         const QString name = control->objectName();
         const QRectF box =
             control->mapRectToItem(t.root().stage.root().item(), control->boundingRect());
-        if (!isLineBet(name)) {
+        if (!maySitSmaller(*control)) {
             EXPECT_GE(box.width(), smallest_touch) << name.toStdString();
             EXPECT_GE(box.height(), smallest_touch) << name.toStdString();
         }
@@ -106,6 +114,10 @@ TEST_P(WindowSize, EveryScreenTakesItsTouchesWhereItDrawsThemAndShowsItsTextsWho
     ASSERT_EQ(t.screen(), lobby_screen);
     expectEveryControlReachable(t, t.window().contentItem());
     expectEveryTextWhole(t, t.window().contentItem());
+    t.tap("Btn_Password");
+    expectEveryControlReachable(t, t["changePwd_window"].item());
+    t.tap("cancelpassword_btn");
+    EXPECT_FALSE(t.shown("changePwd_window"));
     for (const KnownGame& game : knownGames()) {
         SCOPED_TRACE(game.name.toStdString());
         t.enter(game.code);
@@ -125,6 +137,9 @@ TEST_P(WindowSize, EveryScreenTakesItsTouchesWhereItDrawsThemAndShowsItsTextsWho
         EXPECT_TRUE(t.shown(game.panel));
         expectEveryControlReachable(t, t[game.panel].item());
         expectEveryTextWhole(t, t[game.panel].item());
+        t.tap(game.panel + ".info_gamehistory.rprtFrmCalendar.icon");
+        expectEveryControlReachable(t, t["c_holder"].item());
+        t.tap("c_holder.close");
         t.tap(game.panel + ".close_btn");
         EXPECT_FALSE(t.shown(game.panel));
 
