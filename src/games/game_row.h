@@ -4,8 +4,8 @@
 #include "games/draw_cycle.h"
 #include "games/messages.h"
 #include "games/purchase.h"
+#include "games/shared_sounds.h"
 #include "panel/panel_row.h"
-#include "shell/shared_sounds.h"
 
 namespace tozaro {
 

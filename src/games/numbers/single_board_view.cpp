@@ -2,7 +2,7 @@
 
 #include "games/numbers/open_buttons.h"
 #include "games/random_pick.h"
-#include "shell/shared_sounds.h"
+#include "games/shared_sounds.h"
 
 namespace tozaro {
 
