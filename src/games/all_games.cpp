@@ -5,6 +5,7 @@
 #include "games/numbers/double_game.h"
 #include "games/numbers/grid_rows.h"
 #include "games/numbers/single_game.h"
+#include "games/numbers/single_row.h"
 #include "games/numbers/triple_game.h"
 #include "games/roulette/roulette_game.h"
 #include "games/roulette/roulette_row.h"

@@ -22,13 +22,4 @@ bool SingleBoard::double_fn() {
     return true;
 }
 
-std::vector<int> coinsOf(int stake) {
-    std::vector<int> coins;
-    for (const int coin : {500, 100, 50, 10, 5, 2, 1}) {
-        coins.insert(coins.end(), stake / coin, coin);
-        stake %= coin;
-    }
-    return coins;
-}
-
 } // namespace tozaro

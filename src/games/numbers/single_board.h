@@ -22,7 +22,4 @@ private:
     void coverEverySecond(int first);
 };
 
-/// The chips that a stake is shown as, from the bottom of the stack.
-std::vector<int> coinsOf(int stake);
-
 } // namespace tozaro

@@ -5,6 +5,19 @@
 #include "games/shared_sounds.h"
 
 namespace tozaro {
+namespace {
+
+/// The chips that a stake is shown as, from the bottom of the stack.
+std::vector<int> coinsOf(int stake) {
+    std::vector<int> coins;
+    for (const int coin : {500, 100, 50, 10, 5, 2, 1}) {
+        coins.insert(coins.end(), stake / coin, coin);
+        stake %= coin;
+    }
+    return coins;
+}
+
+} // namespace
 
 SingleBoardView::SingleBoardView(Root& root, const Object& screen, SingleBoard& board,
                                  const Messages& messages, Task changed)

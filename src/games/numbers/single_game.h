@@ -46,6 +46,4 @@ private:
     Handle s1Channel;
 };
 
-const GameRow& singleRow();
-
 } // namespace tozaro

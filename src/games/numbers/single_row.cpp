@@ -1,5 +1,6 @@
+#include "games/numbers/single_row.h"
+
 #include "games/numbers/panel_rows.h"
-#include "games/numbers/single_game.h"
 
 namespace tozaro {
 
