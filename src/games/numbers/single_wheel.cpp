@@ -1,5 +1,7 @@
 #include "games/numbers/single_wheel.h"
 
+#include "shell/global.h"
+
 namespace tozaro {
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/global.h"
+#include <optional>
 
 namespace tozaro {
 
