@@ -3,27 +3,30 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 
+#include <map>
+
 namespace tozaro::test {
 
 const std::vector<GameFacts>& everyGame() {
-    static const std::vector<GameFacts> games{
-        {"G-1", "mono", "mono_info_page", "Dodeve Duvura", "mono_bet7", 7, "mono_bet_btn",
-         "mono_balance_txt", "mono_msg.txt_msg"},
-        {"G-5", "card12", "card12_info_page", "12 Cards", "heart_13", 8, "card12_bet_btn"},
-        {"G-6", "card16", "card16_info_page", "16 Cards", "heart_13", 8, "card16_bet_btn"},
-        {"G-3", "double", "double_info_page", "Ziviza Veduve", "Asingle_7", 47, "double_buy_btn",
-         "double_balance_txt", "status_bar_mc.txt"},
-        {"G-4", "triple", "triple_info_page", "Durizi Duruza", "single_7", 547, "triple_buy_btn",
-         "tripple_balance_txt", "tpl_msgMc.txt"},
-        {"G-7", "card52", "card52_info_page", "52 Cards", "bet7", 7, "card52_bet_btn",
-         "balance_txt", "card52_msg.txt_msg"},
-        {"G-17", "card20", "card20_info_page", "20 Cards", "bet7", 7, "card20_bet_btn",
-         "balance_txt", "card20_msg.txt_msg"},
-        {"G-12", "amr", "amr_info_panel", "American Roulette", "bet_mc.pt7", 7, "amr_bet_btn",
-         "balance_txt", "msg_mc.info_txt"},
-        {"G-18", "card24", "card24_info_panel", "24 Cards", "bet7", 7, "card24_bet_btn",
-         "balance_txt", "card24_msg.txt_msg"},
-    };
+    static const std::vector<GameFacts> games = [] {
+        const std::map<QString, std::pair<QString, QString>> labels_and_banners{
+            {"G-1", {"Dodeve Duvura", "mono_msg.txt_msg"}},
+            {"G-3", {"Ziviza Veduve", "status_bar_mc.txt"}},
+            {"G-4", {"Durizi Duruza", "tpl_msgMc.txt"}},
+            {"G-5", {"12 Cards", ""}},
+            {"G-6", {"16 Cards", ""}},
+            {"G-7", {"52 Cards", "card52_msg.txt_msg"}},
+            {"G-17", {"20 Cards", "card20_msg.txt_msg"}},
+            {"G-18", {"24 Cards", "card24_msg.txt_msg"}},
+            {"G-12", {"American Roulette", "msg_mc.info_txt"}},
+        };
+        std::vector<GameFacts> facts;
+        for (const KnownGame& game : knownGames()) {
+            const auto& [label, banner_txt] = labels_and_banners.at(game.code);
+            facts.push_back({game, label, banner_txt});
+        }
+        return facts;
+    }();
     return games;
 }
 

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "support/terminal.h"
+#include "support/known_games.h"
 
 #include <QJsonArray>
 
 namespace tozaro::test {
 
-/// What the tests need to know of a game's screen.
-struct GameFacts {
-    QString code;
-    QString prefix;
-    QString panel;
+/// What the panel's tests need to know of a game besides what a player knows.
+struct GameFacts : KnownGame {
+    /// The game's name on its receipts.
     QString label;
-    /// A position of the board, and a result on which it wins.
-    QString spot;
-    int winning = 0;
-    QString bet_btn;
-    QString balance_txt = "balance_txt";
     /// The banner's free text; empty without a banner.
     QString banner_txt;
 };

@@ -20,7 +20,7 @@ TEST_P(PanelOfEachGame, ClaimsAndCancelsLeaveTheServersBalanceLessTheBoard) {
     const QString picked = p.buy();
     const QString rest = p.buy();
     EXPECT_EQ(p.balance(), p.serverBalance());
-    p.playOutDraw(p.game.winning);
+    p.playOutDraw(p.game.winner);
     EXPECT_EQ(p.balance(), p.serverBalance()) << "with auto-claim off the server keeps the win";
     const QString unwanted = p.buy();
     p.stake();
