@@ -5,6 +5,8 @@
 #include "simulation/bad_network.h"
 #include "simulation/random_player.h"
 
+#include <QCoreApplication>
+
 #include <iostream>
 
 namespace tozaro::test {
@@ -121,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Simulation, Seeded, testing::ValuesIn(seeds()),
 
 TEST_P(Seeded, KeepsItsBooksStraight) {
     const int draws = qEnvironmentVariable("TOZARO_DRAWS", "20").toInt();
-    // Printed first, so that a crash leaves it behind too.
-    std::cout << "TOZARO_SEED=" << GetParam() << " TOZARO_DRAWS=" << draws << std::endl;
+    // The command that replays this run, printed first, so that a crash leaves it behind too.
+    std::cout << "TOZARO_SEED=" << GetParam() << " TOZARO_DRAWS=" << draws << ' '
+              << QCoreApplication::applicationFilePath().toStdString() << std::endl;
     std::cout << Simulation(GetParam()).run(draws).toStdString() << '\n';
 }
 
