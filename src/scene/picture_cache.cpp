@@ -1,5 +1,7 @@
 #include "scene/picture_cache.h"
 
+#include "platform/pixels.h"
+
 #include <QPainter>
 #include <QQmlFile>
 #include <QSvgRenderer>
@@ -7,48 +9,12 @@
 
 #include <algorithm>
 
-#include <sys/mman.h>
-
 namespace tozaro {
-namespace {
-
-constexpr auto raster_format = QImage::Format_ARGB32_Premultiplied;
-
-/// Pixels taken straight from the system, and given back whole when the last image that shares
-/// them is dropped. From malloc, they would stay in the arena of the pool thread that painted them,
-/// and with a dozen such threads a terminal that has shown a few hundred screens would keep tens of
-/// megabytes that no picture uses.
-struct Mapping {
-    void* start;
-    std::size_t length;
-
-    static void unmap(void* info) {
-        const std::unique_ptr<Mapping> mapping(static_cast<Mapping*>(info));
-        munmap(mapping->start, mapping->length);
-    }
-};
-
-QImage mappedImage(QSize size) {
-    const qsizetype line = qsizetype{size.width()} * 4;
-    const auto length = static_cast<std::size_t>(line) * size.height();
-    void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (start == MAP_FAILED)
-        return {size, raster_format};
-    return {static_cast<uchar*>(start),
-            size.width(),
-            size.height(),
-            line,
-            raster_format,
-            &Mapping::unmap,
-            new Mapping{start, length}};
-}
-
-} // namespace
 
 void Raster::paint() {
     if (begun_.test_and_set())
         return;
-    QImage image = mappedImage(size_);
+    QImage image = imageOfItsOwn(size_);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     QSvgRenderer(QQmlFile::urlToLocalFileOrQrc(source_)).render(&painter);
