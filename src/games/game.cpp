@@ -65,6 +65,9 @@ void Game::enableBetting_fn() {
 }
 
 void Game::disableBetting_fn() {
+    // A purchase that BET left waiting goes only while betting is open. Its closing makes one of
+    // its own where it buys the board.
+    purchase_waits_ = false;
     betting_hooks_.clear();
     chips_.close();
     closeBoard();
@@ -94,6 +97,8 @@ void Game::closeBetting(bool again) {
 }
 
 void Game::prepareDraw() {
+    // A purchase that still waits is too late now: its stakes go back, or lapse with the draw.
+    purchase_waits_ = false;
     if (row.refund_at_fetch && !sfs_global.buy_send)
         clear_all_bet();
     beforeFetch();
@@ -120,6 +125,12 @@ void Game::PurchaseTicket_fn() {
         messages.say(row.purchase.minimum_text);
         return;
     }
+    // Sent beside a claim or a cancel, the ticket may or may not be counted in its balance,
+    // whichever the server took first. Sent after its answer, it never is.
+    if (panel_.actions().isSettling()) {
+        purchase_waits_ = true;
+        return;
+    }
     messages.showInLine("");
     if (row.purchase.clears_banner)
         messages.clearBanner();
@@ -142,6 +153,11 @@ void Game::completed_betok(const Reply& reply) {
         enableBetting_fn();
     if (sfs_global.print_enabled && !panel_.printPurchase(reply))
         close_game_fn();
+}
+
+void Game::ticketActionsAnswered() {
+    if (std::exchange(purchase_waits_, false))
+        PurchaseTicket_fn();
 }
 
 void Game::clear_all_bet() {

@@ -78,6 +78,7 @@ private:
     void emptyBanner() final { messages.emptyBanner(); }
     void showAutoClaim(bool on) final { messages.showLabel(on ? "autoclaim_on" : "autoclaim_off"); }
     void showServerBalance(Money balance) final;
+    void ticketActionsAnswered() final;
 
     Object balance_txt_;
     Object total_txt_;
@@ -87,6 +88,8 @@ private:
     InfoPanel panel_;
     Handles close_hooks_;
     Handles betting_hooks_;
+    /// BET's purchase, or the one at the close of betting, waits for a claim or a cancel.
+    bool purchase_waits_ = false;
 };
 
 /// The descriptor by which the shell starts the game `Kind`, made as `Kind(root, row, printer)`.

@@ -28,21 +28,40 @@ void TicketActions::hookBettingControls(Handles& hooks) {
 
 void TicketActions::send(const Operation& operation, const Form& form) const {
     Root& root = panel_.root;
-    const auto receiver = [&root, screen = panel_.game.screen] {
+    const int screen = panel_.game.screen;
+    const auto receiver = [&root, screen] {
         InfoPanel* panel = InfoPanel::shownOn(root, screen);
         return panel ? &panel->actions() : nullptr;
     };
-    const auto completed = [&root, receiver, operation](const Reply& reply) {
+    int* const out = operation.settles ? &root.sfs_global.ticket_actions_out[screen] : nullptr;
+    if (out)
+        ++*out;
+    // After the reply is applied, so that a purchase that waited goes out from its balance.
+    const auto answered = [receiver, out] {
+        if (out && --*out == 0) {
+            if (TicketActions* actions = receiver())
+                actions->panel_.host.ticketActionsAnswered();
+        }
+    };
+    const auto completed = [&root, receiver, operation, answered](const Reply& reply) {
         root.server.trace(operation.trace_label, reply);
         TicketActions* actions = receiver();
         if (actions && !(reply.readable() && (actions->*operation.completed)(reply)))
             actions->panel_.host.close_game_fn();
+        answered();
     };
-    const auto failed = [receiver, operation](Failure failure) {
+    const auto failed = [receiver, operation, answered](Failure failure) {
         if (TicketActions* actions = receiver())
             (actions->*operation.failed)(failure);
+        answered();
     };
     root.requests.post(operation.address, form, completed, failed);
+}
+
+bool TicketActions::isSettling() const {
+    const std::map<int, int>& out = panel_.sfs_global.ticket_actions_out;
+    const auto found = out.find(panel_.game.screen);
+    return found != out.end() && found->second > 0;
 }
 
 Form TicketActions::formFor(const QString& coupon_code) const {
@@ -163,7 +182,7 @@ void TicketActions::reprint_fn(const QString& coupon_code) {
     if (panel_.row.traces.reprint_code)
         Server::trace(coupon_code);
     send({panel_.sfs_global.sfs_coupon_repeat, "reprint completed ",
-          &TicketActions::completed_reprint_fn, &TicketActions::ioerror_reprint_fn},
+          &TicketActions::completed_reprint_fn, &TicketActions::ioerror_reprint_fn, false},
          formFor(coupon_code));
     reprint_out_ = true;
 }

@@ -16,6 +16,9 @@ public:
     void unlockClaims() { claims_locked_ = false; }
     /// Hands an accepted purchase to the print hook. False when its stakes cannot be read.
     [[nodiscard]] bool printPurchase(const Record& reply) const;
+    /// A claim, claim all or cancel of the game is on its way, from this visit or an earlier one.
+    /// Its balance counts a purchase sent beside it or not, as the server happens to take them.
+    [[nodiscard]] bool isSettling() const;
 
 private:
     struct Operation {
@@ -24,6 +27,8 @@ private:
         /// False when the reply cannot be applied, which closes the game.
         bool (TicketActions::*completed)(const Reply&);
         void (TicketActions::*failed)(Failure);
+        /// Its reply carries a balance.
+        bool settles = true;
     };
 
     void send(const Operation& operation, const Form& form) const;

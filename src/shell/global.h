@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <array>
+#include <map>
 
 namespace tozaro {
 
@@ -83,6 +84,8 @@ struct global {
 
     // The info panel
     std::optional<TicketRow> selected_Coupon;
+    /// Claims, claims all and cancels on their way, by the screen of their game.
+    std::map<int, int> ticket_actions_out;
     double cur_page_num = 1;
     double total_page_num = 1;
     double total_summary_act = 1;
