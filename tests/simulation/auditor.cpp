@@ -6,6 +6,14 @@
 #include <numeric>
 
 namespace tozaro::test {
+namespace {
+
+/// Its balance may or may not count a purchase that the server takes beside it.
+bool settles(const Sent& request) {
+    return QStringList{"prize_pay", "allprize_pay", "coupon_rem"}.contains(request.operation);
+}
+
+} // namespace
 
 void Auditor::noteAnswer(const Sent& request, const HttpResult& answer) {
     const auto* body = std::get_if<QByteArray>(&answer);
@@ -17,6 +25,10 @@ void Auditor::noteAnswer(const Sent& request, const HttpResult& answer) {
     const bool accepted = reply.accepted(judged_by_status ? "status" : "success");
     const std::optional<Money> balance = accepted ? reply["balance"].money() : std::nullopt;
 
+    if (settles(request)) {
+        --settling_[request["game_code"]];
+        settled_ |= is_for_shown_game;
+    }
     if (operation == "room_lot") {
         // Once a draw's balance has come, the ticket is the server's business alone.
         if (const auto total = std::exchange(ticket_under_way_, {}); total && accepted)
@@ -42,8 +54,13 @@ void Auditor::check(bool asked_to_buy) {
         stays += game != nullptr ? 1 : 0;
         staked_ = 0;
         ticket_under_way_.reset();
-        was_open_ = drawn_ = false;
+        was_open_ = drawn_ = asked_before_ = false;
     }
+    for (const Sent& request : t_.server.sent) {
+        if (settles(request))
+            ++settling_[request["game_code"]];
+    }
+    asked_before_ |= asked_to_buy;
     if (game == nullptr) {
         checkLobby();
     } else {
@@ -51,7 +68,7 @@ void Auditor::check(bool asked_to_buy) {
         checkPurchases(*game, asked_to_buy);
         checkWheel(*game);
     }
-    answered_ = false;
+    answered_ = settled_ = false;
     t_.server.sent.clear();
     t_.speaker.played.clear();
 }
@@ -93,7 +110,12 @@ void Auditor::checkPurchases(const KnownGame& game, bool asked_to_buy) {
         return;
     const global& now = t_.root().sfs_global;
     const bool automatic = !now.print_enabled && now.time_remaining <= game.closes_at;
-    EXPECT_LE(sent, asked_to_buy || automatic ? 1 : 0) << "nobody asked for this purchase";
+    // BET's purchase waits for the answers of the claims and cancels beside it.
+    const bool waited = settled_ && asked_before_;
+    asked_before_ = false;
+    EXPECT_LE(sent, asked_to_buy || automatic || waited ? 1 : 0)
+        << "nobody asked for this purchase";
+    EXPECT_EQ(settling_[game.code], 0) << "a purchase went out beside a claim or a cancel";
     EXPECT_FALSE(ticket_under_way_) << "two purchases at once";
     ticket_under_way_ = Value(t_.server.last("room_lot")["total_bet_amount"]).money();
     EXPECT_EQ(ticket_under_way_, now.total_bet);

@@ -2,6 +2,8 @@
 
 #include "support/known_games.h"
 
+#include <map>
+
 namespace tozaro::test {
 
 /// Keeps its own books from what the server has answered, and holds the terminal against them.
@@ -35,6 +37,12 @@ private:
     bool drawn_ = false;
     bool answered_ = false;
     std::optional<Money> ticket_under_way_;
+    /// Claims, claims all and cancels sent less those answered, by game code.
+    std::map<QString, int> settling_;
+    /// One of the shown game's was answered since the last check.
+    bool settled_ = false;
+    /// BET was touched since the last purchase.
+    bool asked_before_ = false;
 };
 
 } // namespace tozaro::test
