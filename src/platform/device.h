@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/handle.h"
+
 #include <QString>
 
 namespace tozaro {
@@ -14,6 +16,9 @@ public:
     virtual void keepAwake() = 0;
     virtual void openInBrowser(const QString& address) = 0;
     virtual void exit() = 0;
+    /// Until the handle goes, a request from outside to end the program (the window system's
+    /// close, a signal to terminate) calls `asked` instead, and the program goes on.
+    virtual Handle whenAskedToEnd(Task asked) = 0;
 };
 
 } // namespace tozaro

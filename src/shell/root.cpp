@@ -20,7 +20,8 @@ Root::Root(const Platform& outside, QQuickWindow& window, QString base_address,
     : platform(outside), update_server(std::move(base_address)), games(std::move(all_games)),
       scheduler(outside.scheduler), sfs_global(scheduler.dateTime()), stage(window, scheduler),
       sounds(outside.speaker, scheduler), server(outside.http, scheduler, sfs_global),
-      requests(server), key_filter_(stage.filterKeys(Is_Escape1)) {
+      requests(server), key_filter_(stage.filterKeys(Is_Escape1)),
+      end_requests_(platform.device.whenAskedToEnd([this] { closeOnRequest(); })) {
     show(login_screen);
     platform.device.showFullScreen();
     platform.device.keepAwake();
@@ -61,7 +62,13 @@ void Root::close_application() {
         player_logout_fn();
 }
 
+void Root::closeOnRequest() {
+    if (!logging_out_)
+        close_application();
+}
+
 void Root::player_logout_fn() {
+    logging_out_ = true;
     requests.post(
         sfs_global.sfs_player_out, {{"active", "false"}},
         [this](const Reply& reply) {

@@ -46,8 +46,13 @@ private:
     std::unique_ptr<Screen> makeScreen(int screen);
     void player_alive_timer_fn();
     void player_logout_fn();
+    /// A request to end from outside does what the close buttons do, but only once: a second
+    /// request while the logout is on its way sends no second logout.
+    void closeOnRequest();
 
     Handle key_filter_;
+    Handle end_requests_;
+    bool logging_out_ = false;
     int shown_number_ = 0;
     std::unique_ptr<Screen> shown_;
     std::vector<std::unique_ptr<Screen>> left_;

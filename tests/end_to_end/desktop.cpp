@@ -5,8 +5,22 @@
 #include <QThread>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <memory>
+#include <span>
 
 namespace tozaro::test {
+namespace {
+
+/// A reply from the X server, which is the caller's to free.
+template <typename Reply>
+std::unique_ptr<Reply, void (*)(void*)> owned(Reply* reply) {
+    return {reply, std::free};
+}
+
+} // namespace
 
 Running::Running(const QString& program, const QStringList& arguments,
                  const QProcessEnvironment& environment) {
@@ -62,6 +76,51 @@ Desktop::Desktop()
 void Desktop::click(QPointF point) const {
     const QPoint pixel = point.toPoint();
     xdotool({"mousemove", QString::number(pixel.x()), QString::number(pixel.y()), "click", "1"});
+}
+
+void Desktop::askToClose() const {
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> x(
+        xcb_connect(qPrintable(environment_.value("DISPLAY")), nullptr), xcb_disconnect);
+    ASSERT_EQ(xcb_connection_has_error(x.get()), 0);
+    const auto atom = [&x](const char* name) {
+        const auto reply = owned(xcb_intern_atom_reply(
+            x.get(), xcb_intern_atom(x.get(), 0, std::strlen(name), name), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+    const xcb_atom_t delete_window = atom("WM_DELETE_WINDOW");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
+    const auto tree = owned(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), root), nullptr));
+    ASSERT_TRUE(tree);
+
+    int asked = 0;
+    const std::span windows(xcb_query_tree_children(tree.get()),
+                            xcb_query_tree_children_length(tree.get()));
+    for (const xcb_window_t window : windows) {
+        const auto attributes = owned(xcb_get_window_attributes_reply(
+            x.get(), xcb_get_window_attributes(x.get(), window), nullptr));
+        const auto offered = owned(xcb_get_property_reply(
+            x.get(), xcb_get_property(x.get(), 0, window, protocols, XCB_ATOM_ATOM, 0, 32),
+            nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE || !offered)
+            continue;
+        const std::span atoms(static_cast<const xcb_atom_t*>(xcb_get_property_value(offered.get())),
+                              xcb_get_property_value_length(offered.get()) / sizeof(xcb_atom_t));
+        if (std::ranges::find(atoms, delete_window) == atoms.end())
+            continue;
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = protocols;
+        message.data.data32[0] = delete_window;
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(x.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        ++asked;
+    }
+    xcb_flush(x.get());
+    EXPECT_EQ(asked, 1) << "windows shown that take WM_DELETE_WINDOW";
 }
 
 void Desktop::type(const QString& text) const {

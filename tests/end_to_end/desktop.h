@@ -33,6 +33,9 @@ public:
     [[nodiscard]] QString home() const { return folder_.filePath("home"); }
 
     void click(QPointF point) const;
+    /// Asks the window that is shown to close, as a window manager's close button or Alt+F4 does:
+    /// with the message WM_DELETE_WINDOW, which leaves it to the program what to do.
+    void askToClose() const;
     void type(const QString& text) const;
     [[nodiscard]] QImage picture() const;
 

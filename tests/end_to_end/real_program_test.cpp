@@ -1,4 +1,6 @@
 #include "end_to_end/desktop.h"
+#include "end_to_end/own_network.h"
+#include "end_to_end/relay.h"
 #include "support/terminal.h"
 
 #include <QDirIterator>
@@ -22,21 +24,25 @@ double distance(const QImage& a, const QImage& b, const QRect& box) {
     return sum;
 }
 
-/// The installed program on a real desktop, against the practice server over HTTP. Nothing can
-/// look inside it, so a twin on the test rig tells where the controls are and how a text looks.
+/// The installed program on a real desktop, against the practice server over HTTP, through a
+/// relay at the address that the program was built for, which counts the requests. Nothing can
+/// look inside the program, so a twin on the test rig tells where the controls are and how a text
+/// looks.
 class RealProgram : public testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_EQ(ownNetworkTrouble(), "");
         const QUrl address(TOZARO_UPDATE_SERVER);
         if (address.host() != "127.0.0.1")
             GTEST_SKIP() << "this build is for another server";
-        const QString port = QString::number(address.port());
         server.emplace(PRACTICE_SERVER,
-                       QStringList{"--port", port, "--password", password, "--balance", "1234.5",
+                       QStringList{"--port", "0", "--password", password, "--balance", "1234.5",
                                    "--period", QString::number(period)},
                        desktop.environment());
         ASSERT_TRUE(eventually([&] { return server->output().contains("Log in as"); }, 10))
             << server->output().toStdString();
+        relay.emplace(address.port(80),
+                      server->output().section('\n', 0, 0).section(':', -1).toInt());
 
         Running install(CMAKE_COMMAND, {"--install", BUILD_DIR, "--prefix", prefix.path()},
                         desktop.environment());
@@ -96,11 +102,15 @@ protected:
         ASSERT_TRUE(shows("player_credit_txt", "1234.50"));
     }
 
-    void playRound() {
-        eventually([] { return QTime::currentTime().second() % period < 3; }, period + 1);
+    void enterGame() {
         click("twelveCard_btn");
         twin.enter("G-5");
         ASSERT_TRUE(shows("balance_txt", "1234.50"));
+    }
+
+    void playRound() {
+        eventually([] { return QTime::currentTime().second() % period < 3; }, period + 1);
+        ASSERT_NO_FATAL_FAILURE(enterGame());
         for (const char* control :
              {"suite_heart", "suite_spade", "suite_diamond", "suite_club", "card12_bet_btn"})
             click(control);
@@ -118,6 +128,16 @@ protected:
         ASSERT_TRUE(shows("player_credit_txt", QString::number(balance, 'f', 2)));
     }
 
+    /// Waits for the program to end, and tells whether it ended as it should.
+    void expectEndsWell() {
+        ASSERT_TRUE(program->state() == QProcess::NotRunning || program->waitForFinished())
+            << program->output().toStdString();
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program->exitCode(), 0) << program->output().toStdString();
+    }
+
+    int logouts() const { return relay->counts()["/api/player_out"]; }
+
     static QByteArray contentsOf(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -126,6 +146,7 @@ protected:
     Desktop desktop;
     QTemporaryDir prefix;
     std::optional<Running> server;
+    std::optional<Relay> relay;
     std::optional<Running> program;
     Terminal twin;
 };
@@ -136,9 +157,8 @@ TEST_F(RealProgram, LogsInPlaysARoundWithSoundAndLogsOut) {
     ASSERT_NO_FATAL_FAILURE(playRound());
     click("closeFromLobby");
     traced(R"(logout .*"success":true)");
-    program->waitForFinished();
-    EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program->exitCode(), 0) << program->output().toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectEndsWell());
+    EXPECT_EQ(logouts(), 1);
 
     const QByteArray sound = contentsOf(prefix.filePath("sound.raw"));
     EXPECT_GT(sound.size() - sound.count('\0'), 100'000);
@@ -151,6 +171,49 @@ TEST_F(RealProgram, LogsInPlaysARoundWithSoundAndLogsOut) {
     QDirIterator files(desktop.home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext())
         EXPECT_FALSE(contentsOf(files.next()).contains("s3cret")) << files.filePath().toStdString();
+}
+
+TEST_F(RealProgram, ClosedByTheWindowSystemOnTheLoginScreenItEndsAtOnce) {
+    twin.start();
+    ASSERT_TRUE(shows("playername_txt", "Enter User Name")) << program->output().toStdString();
+    traced("configuration");
+    desktop.askToClose();
+    ASSERT_NO_FATAL_FAILURE(expectEndsWell());
+    EXPECT_EQ(relay->counts(), (std::map<std::string, int>{{"/tz_client/update/info.xml", 1}}));
+}
+
+TEST_F(RealProgram, ClosedByTheWindowSystemInTheLobbyItLogsOutOnceAndEnds) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    relay->hold("/api/player_out");
+    desktop.askToClose();
+    ASSERT_TRUE(eventually([this] { return logouts() == 1; }));
+
+    // While the logout is on its way, the window system asks again, and so does a SIGTERM.
+    desktop.askToClose();
+    program->terminate();
+    EXPECT_TRUE(eventually([this] { return program->output().count("Asked to end") == 3; }))
+        << program->output().toStdString();
+    EXPECT_EQ(program->state(), QProcess::Running);
+    relay->release();
+    traced(R"(logout .*"success":true)");
+    ASSERT_NO_FATAL_FAILURE(expectEndsWell());
+    EXPECT_EQ(logouts(), 1);
+}
+
+TEST_F(RealProgram, ClosedByTheWindowSystemInAGameItLogsOutAndEnds) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    desktop.askToClose();
+    ASSERT_NO_FATAL_FAILURE(expectEndsWell());
+    EXPECT_EQ(logouts(), 1);
+}
+
+TEST_F(RealProgram, TerminatedInAGameItLogsOutAndEnds) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    program->terminate();
+    ASSERT_NO_FATAL_FAILURE(expectEndsWell());
+    EXPECT_EQ(logouts(), 1);
 }
 
 } // namespace

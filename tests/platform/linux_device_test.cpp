@@ -2,10 +2,13 @@
 
 #include "platform/manual_clock.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace tozaro {
 namespace {
@@ -42,6 +45,44 @@ TEST(LinuxDevice, SurvivesKeepingAwakeWithNoDisplay) {
     LinuxDevice device(window, scheduler);
     device.keepAwake();
     clock.advance(120s);
+}
+
+TEST(LinuxDevice, AskedToEndByTheWindowSystemOrASignalItGoesOnAndTellsTheListener) {
+    ManualClock clock;
+    Scheduler scheduler(clock);
+    QWindow window;
+    window.show();
+    const auto ignored_before = std::signal(SIGHUP, SIG_IGN); // as under nohup
+    int asked = 0;
+    const auto waitUntilAsked = [&asked](int times) {
+        for (int round = 0; round < 1000 && asked < times; ++round)
+            QCoreApplication::processEvents();
+    };
+    {
+        LinuxDevice device(window, scheduler);
+        {
+            const Handle listening = device.whenAskedToEnd([&asked] { ++asked; });
+            EXPECT_FALSE(window.close());
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(asked, 1);
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGTERM})
+                std::raise(signal);
+            EXPECT_EQ(asked, 1) << "a signal is told on the event thread, not where it lands";
+            waitUntilAsked(4);
+            EXPECT_EQ(asked, 4) << "all but the ignored SIGHUP";
+        }
+        // With nobody listening, a signal waits and a close goes ahead.
+        std::raise(SIGINT);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked, 4);
+        EXPECT_TRUE(window.close());
+        EXPECT_FALSE(window.isVisible());
+        const Handle listening = device.whenAskedToEnd([&asked] { ++asked; });
+        waitUntilAsked(5);
+        EXPECT_EQ(asked, 5);
+    }
+    EXPECT_EQ(std::signal(SIGTERM, SIG_DFL), SIG_DFL) << "what the signals did is given back";
+    EXPECT_EQ(std::signal(SIGHUP, ignored_before), SIG_IGN);
 }
 
 } // namespace

@@ -174,6 +174,42 @@ TEST(Login, KeepAliveGoesOutEveryFortySecondsUntilTheLogout) {
     EXPECT_EQ(t.server.count("player_alive"), 3);
 }
 
+TEST(Login, ARequestToEndFromOutsideLogsOutOnceAndEndsWithItsOutcome) {
+    Terminal login;
+    login.start();
+    login.device.askToEnd();
+    EXPECT_TRUE(login.device.exited);
+    EXPECT_EQ(login.server.sent.size(), 1) << "nobody is logged in, so nothing is sent";
+
+    // The second request comes while the logout is on its way, which takes its full 10 s.
+    const struct {
+        QString game;
+        std::optional<Failure> failure;
+        QString first_by = "";
+    } cases[] = {
+        {"", std::nullopt},          {"", Failure::transport}, {"", std::nullopt, "closeFromLobby"},
+        {"G-5", Failure::transport}, {"G-3", std::nullopt},    {"G-12", Failure::transport},
+    };
+    for (const auto& [game, failure, first_by] : cases) {
+        SCOPED_TRACE(game.toStdString() + " " + first_by.toStdString());
+        Terminal t;
+        game.isEmpty() ? t.logIn() : t.enter(game);
+        const int screen = t.screen();
+        t.server.script("player_out", {.failure = failure, .delay = 10s});
+        first_by.isEmpty() ? t.device.askToEnd() : t.tap(first_by);
+        EXPECT_EQ(t.server.count("player_out"), 1);
+        EXPECT_EQ(t.server.last("player_out")["active"], "false");
+        t.wait(5s);
+        t.device.askToEnd();
+        t.wait(4999ms);
+        EXPECT_FALSE(t.device.exited);
+        EXPECT_EQ(t.screen(), screen);
+        t.wait(1ms);
+        EXPECT_TRUE(t.device.exited);
+        EXPECT_EQ(t.server.count("player_out"), 1);
+    }
+}
+
 TEST(Login, TracesHoldNoSecret) {
     static QString output;
     Terminal t({.casino = {.password = "old-secret"}});

@@ -76,11 +76,26 @@ public:
     void keepAwake() override { awake = true; }
     void openInBrowser(const QString& address) override { opened += address; }
     void exit() override { exited = true; }
+    Handle whenAskedToEnd(Task asked) override {
+        asked_to_end_ = std::move(asked);
+        return Handle([this] { asked_to_end_ = nullptr; });
+    }
+
+    /// What the window system's close or a signal to terminate does.
+    void askToEnd() {
+        if (asked_to_end_)
+            asked_to_end_();
+        else
+            exit();
+    }
 
     bool full_screen = false;
     bool awake = false;
     bool exited = false;
     QStringList opened;
+
+private:
+    Task asked_to_end_;
 };
 
 } // namespace tozaro::test
