@@ -161,7 +161,7 @@ void TicketActions::ioerror_cancelBet_fn(Failure failure) {
 
 void TicketActions::reprint_fn(const QString& coupon_code) {
     if (panel_.row.traces.reprint_code)
-        Server::trace(coupon_code);
+        panel_.root.server.traceReceived(coupon_code);
     send({panel_.sfs_global.sfs_coupon_repeat, "reprint completed ",
           &TicketActions::completed_reprint_fn, &TicketActions::ioerror_reprint_fn},
          formFor(coupon_code));
