@@ -151,8 +151,8 @@ void Game::completed_betok(const Reply& reply) {
     clear_all_bet_position();
     if (canOpenBetting(row.purchase.reopens_from))
         enableBetting_fn();
-    if (sfs_global.print_enabled && !panel_.printPurchase(reply))
-        close_game_fn();
+    if (sfs_global.print_enabled)
+        panel_.printPurchase(reply);
 }
 
 void Game::ticketActionsAnswered() {

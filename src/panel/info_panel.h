@@ -22,10 +22,8 @@ public:
     void hookBettingControls(Handles& hooks);
     /// Hides the panel and changes nothing else of it.
     void hide() const { frame_.setVisible(false); }
-    /// Hands an accepted purchase to the print hook. False when its stakes cannot be read.
-    [[nodiscard]] bool printPurchase(const Record& reply) const {
-        return actions_.printPurchase(reply);
-    }
+    /// Hands an accepted purchase to the print hook, with what can be read of its stakes.
+    void printPurchase(const Record& reply) const { actions_.printPurchase(reply); }
 
     TicketActions& actions() { return actions_; }
     ReportView& report() { return report_; }

@@ -180,7 +180,7 @@ void TicketActions::ioerror_cancelBet_fn(Failure failure) {
 
 void TicketActions::reprint_fn(const QString& coupon_code) {
     if (panel_.row.traces.reprint_code)
-        Server::trace(coupon_code);
+        panel_.root.server.traceReceived(coupon_code);
     send({panel_.sfs_global.sfs_coupon_repeat, "reprint completed ",
           &TicketActions::completed_reprint_fn, &TicketActions::ioerror_reprint_fn, false},
          formFor(coupon_code));
@@ -194,8 +194,10 @@ bool TicketActions::completed_reprint_fn(const Reply& reply) {
         panel_.tell(reply["message"].text());
     if (!reply.accepted() || (rules.needs_print_switch && !panel_.sfs_global.print_enabled))
         return true;
-    if (!printTicket(reply, "coupon_time", "coupon_buy_time", "play_amount"))
+    const std::optional<std::vector<Values>> stakes = stakeListsOf(reply, panel_.row);
+    if (!stakes)
         return false;
+    printTicket(reply, *stakes, "coupon_time", "coupon_buy_time", "play_amount");
     if (!rules.text.isEmpty())
         panel_.tell(rules.text);
     return true;
@@ -207,22 +209,21 @@ void TicketActions::ioerror_reprint_fn(Failure failure) {
     reprint_out_ = false;
 }
 
-bool TicketActions::printPurchase(const Record& reply) const {
-    return printTicket(reply, "draw_time", "coupon_time", "total_bet");
+void TicketActions::printPurchase(const Record& reply) const {
+    // The server has sold the ticket whatever else its reply holds.
+    printTicket(reply, readableStakeListsOf(reply, panel_.row), "draw_time", "coupon_time",
+                "total_bet");
 }
 
-bool TicketActions::printTicket(const Record& reply, const char* draw_time, const char* ticket_time,
+void TicketActions::printTicket(const Record& reply, const std::vector<Values>& stakes,
+                                const char* draw_time, const char* ticket_time,
                                 const char* amount) const {
-    const std::optional<std::vector<Values>> stakes = stakeListsOf(reply, panel_.row);
-    if (!stakes)
-        return false;
     panel_.printer.print_purchased_ticket_fn({.game_code = panel_.game.game_code,
                                               .coupon_code = reply["coupon_code"].text(),
-                                              .stakes = *stakes,
+                                              .stakes = stakes,
                                               .draw_time = reply[draw_time].text(),
                                               .ticket_time = reply[ticket_time].text(),
                                               .amount = reply[amount].money().value_or(0)});
-    return true;
 }
 
 } // namespace tozaro

@@ -14,8 +14,8 @@ public:
     void hookBettingControls(Handles& hooks);
     /// Frees CLAIM and ALL CLAIM, even while a claim is out.
     void unlockClaims() { claims_locked_ = false; }
-    /// Hands an accepted purchase to the print hook. False when its stakes cannot be read.
-    [[nodiscard]] bool printPurchase(const Record& reply) const;
+    /// Hands an accepted purchase to the print hook, with what can be read of its stakes.
+    void printPurchase(const Record& reply) const;
     /// A claim, claim all or cancel of the game is on its way, from this visit or an earlier one.
     /// Its balance counts a purchase sent beside it or not, as the server happens to take them.
     [[nodiscard]] bool isSettling() const;
@@ -55,8 +55,8 @@ private:
     bool completed_reprint_fn(const Reply& reply);
     void ioerror_reprint_fn(Failure failure);
     /// The purchase and the reprint reply name the same three things differently.
-    [[nodiscard]] bool printTicket(const Record& reply, const char* draw_time,
-                                   const char* ticket_time, const char* amount) const;
+    void printTicket(const Record& reply, const std::vector<Values>& stakes, const char* draw_time,
+                     const char* ticket_time, const char* amount) const;
 
     const PanelContext& panel_;
     HistoryView& history_;

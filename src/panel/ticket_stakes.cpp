@@ -50,18 +50,31 @@ void addPositions(std::vector<StakedPosition>& staked, const StakeBlock& block,
     }
 }
 
+/// Each list, or nothing for one that cannot be read.
+std::vector<std::optional<Values>> listsOf(const Record& reply, const PanelRow& row) {
+    const StakeSource source(reply, row);
+    std::vector<std::optional<Values>> lists;
+    for (const QString& member : source.members)
+        lists.push_back(source.holder ? source.holder->list(member) : std::nullopt);
+    return lists;
+}
+
 } // namespace
 
 std::optional<std::vector<Values>> stakeListsOf(const Record& reply, const PanelRow& row) {
-    const StakeSource source(reply, row);
     std::vector<Values> lists;
-    for (const QString& member : source.members) {
-        const std::optional<Values> stakes =
-            source.holder ? source.holder->list(member) : std::nullopt;
+    for (std::optional<Values>& stakes : listsOf(reply, row)) {
         if (!stakes)
             return std::nullopt;
-        lists.push_back(*stakes);
+        lists.push_back(std::move(*stakes));
     }
+    return lists;
+}
+
+std::vector<Values> readableStakeListsOf(const Record& reply, const PanelRow& row) {
+    std::vector<Values> lists;
+    for (std::optional<Values>& stakes : listsOf(reply, row))
+        lists.push_back(std::move(stakes).value_or(Values()));
     return lists;
 }
 

@@ -7,6 +7,8 @@ namespace tozaro {
 
 /// The lists in a reply's `coupon_details`; a missing one is empty. Nothing when one is no list.
 std::optional<std::vector<Values>> stakeListsOf(const Record& reply, const PanelRow& row);
+/// As `stakeListsOf`, with each list that cannot be read taken as empty.
+std::vector<Values> readableStakeListsOf(const Record& reply, const PanelRow& row);
 
 /// A position of a ticket that carries a stake.
 struct StakedPosition {

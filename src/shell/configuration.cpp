@@ -1,6 +1,7 @@
 #include "shell/configuration.h"
 
 #include <QHash>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace tozaro {
@@ -55,10 +56,43 @@ std::optional<Item> findOurItem(QXmlStreamReader& reader) {
     return ours;
 }
 
+/// The text as far as its markup goes: an 8-bit encoding keeps its ASCII letters where they are.
+QString markupOf(const QByteArray& xml) {
+    const auto encoding = QStringDecoder::encodingForData(xml, u'<');
+    if (!encoding || *encoding == QStringDecoder::Utf8)
+        return QString::fromLatin1(xml);
+    return QStringDecoder(*encoding).decode(xml);
+}
+
+/// Found without parsing: the reader expands what a DTD declares, some of it while still reading
+/// the declaration, and a few kilobytes of it can take gigabytes. It takes one anywhere, too.
+bool declaresDtd(QStringView text) {
+    constexpr std::pair<QStringView, QStringView> passed_over[] = {
+        {u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}};
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        const QStringView markup = text.sliced(at);
+        if (markup.startsWith(u"<!DOCTYPE"))
+            return true;
+        for (const auto& [open, close] : passed_over) {
+            if (markup.startsWith(open)) {
+                at = text.indexOf(close, at + open.size());
+                break;
+            }
+        }
+        if (at < 0)
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 bool applyConfiguration(const QByteArray& xml, global& sfs_global) {
-    QXmlStreamReader reader(xml.trimmed());
+    const QByteArray document = xml.trimmed();
+    // A configuration never needs one.
+    if (declaresDtd(markupOf(document)))
+        return false;
+    QXmlStreamReader reader(document);
     const std::optional<Item> item = findOurItem(reader);
     while (!reader.atEnd())
         reader.readNext();

@@ -5,7 +5,7 @@
 namespace tozaro {
 
 /// Copies our product's keys from the configuration file into `global`.
-/// False, with nothing copied, when the file is not well-formed XML.
+/// False, with nothing copied, when the file is not well-formed XML or has a DTD.
 bool applyConfiguration(const QByteArray& xml, global& sfs_global);
 
 } // namespace tozaro

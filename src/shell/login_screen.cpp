@@ -102,6 +102,7 @@ void LoginScreen::sfs_room_enter() {
     loader_.showAndPlay();
     error_txt_.setText("");
     sfs_global.player_name = playername_txt_.text();
+    root.server.keepOutOfTraces(password_txt_.text());
     const Form form{{"player", playername_txt_.text()},
                     {"password", password_txt_.text()},
                     {"system_token", sfs_global.system_token},

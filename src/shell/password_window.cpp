@@ -38,6 +38,8 @@ void PasswordWindow::change_login_password_fn() {
     loader_.show();
     window_["changepassword_btn"].setLit(false);
     submit_hook_.reset();
+    for (const Object& field : {current_, new_, confirmation_})
+        server_.keepOutOfTraces(field.text());
     const Form form{{"new_password", new_.text()},
                     {"cur_password", current_.text()},
                     {"con_password", confirmation_.text()}};

@@ -1,11 +1,37 @@
 #include "shell/server.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace tozaro {
 namespace {
 
 Q_LOGGING_CATEGORY(traces, "tozaro.trace", QtWarningMsg)
+
+constexpr std::pair<char32_t, const char*> short_escapes[] = {
+    {'"', R"(\")"},  {'\\', R"(\\)"}, {'/', R"(\/)"},  {'\b', R"(\b)"},
+    {'\f', R"(\f)"}, {'\n', R"(\n)"}, {'\r', R"(\r)"}, {'\t', R"(\t)"}};
+
+/// A pattern for every way in which a JSON text can write the letter.
+QString spellingsOf(char32_t letter) {
+    const QString as_is = QString::fromUcs4(&letter, 1);
+    QStringList spellings{QRegularExpression::escape(as_is)};
+    for (const auto& [escaped, spelling] : short_escapes) {
+        if (escaped == letter)
+            spellings += QRegularExpression::escape(spelling);
+    }
+    // A letter beyond the first 65536 is written as two escapes.
+    QString escape;
+    for (const QChar unit : as_is) {
+        escape += R"(\\u)";
+        for (const QChar digit : QString("%1").arg(uint(unit.unicode()), 4, 16, QChar('0')))
+            escape += digit.isLetter() ? QString("[%1%2]").arg(digit, digit.toUpper()) : digit;
+    }
+    spellings += escape;
+    return "(?:" + spellings.join('|') + ")";
+}
 
 } // namespace
 
@@ -38,14 +64,33 @@ void Server::trace(const QString& line) {
 }
 
 void Server::trace(const QString& prefix, const Reply& reply) const {
-    if (!traces().isDebugEnabled())
-        return;
-    QString text = QString::fromUtf8(reply.body());
-    for (const QString& secret : {sfs_global_.game_key, sfs_global_.system_token}) {
-        if (!secret.isEmpty())
-            text.replace(secret, "***");
+    if (traces().isDebugEnabled())
+        trace(prefix + withoutSecrets(QString::fromUtf8(reply.body())));
+}
+
+void Server::traceReceived(const QString& text) const {
+    if (traces().isDebugEnabled())
+        trace(withoutSecrets(text));
+}
+
+void Server::keepOutOfTraces(const QString& secret) {
+    if (!secret.isEmpty() && !passwords_.contains(secret))
+        passwords_ += secret;
+}
+
+QString Server::withoutSecrets(QString text) const {
+    QStringList secrets = passwords_ + QStringList{sfs_global_.game_key, sfs_global_.system_token};
+    // A longer one first, so that none is left half shown by a shorter one inside it.
+    std::ranges::sort(secrets, std::greater(), &QString::size);
+    for (const QString& secret : secrets) {
+        if (secret.isEmpty())
+            continue;
+        QString pattern;
+        for (const char32_t letter : secret.toUcs4())
+            pattern += spellingsOf(letter);
+        text.replace(QRegularExpression(pattern), "***");
     }
-    trace(prefix + text);
+    return text;
 }
 
 void Requests::post(const QString& address, const Form& form, OnReply completed, OnFailure failed) {

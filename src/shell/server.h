@@ -26,15 +26,22 @@ public:
 
     /// Writes to the logging category "tozaro.trace", which is off by default.
     static void trace(const QString& line);
-    /// Traces a reply, with the entry key and the device token blanked out.
+    /// Traces a reply, with every secret blanked out however its JSON writes it.
     void trace(const QString& prefix, const Reply& reply) const;
+    /// Traces a text that came from the server, with every secret blanked out.
+    void traceReceived(const QString& text) const;
+    /// A password that was sent, which no trace may show. The entry key and the device token
+    /// are kept out without this.
+    void keepOutOfTraces(const QString& secret);
 
 private:
     Handle send(const HttpRequest& request, OnReply completed, OnFailure failed);
+    [[nodiscard]] QString withoutSecrets(QString text) const;
 
     Http& http_;
     Scheduler& scheduler_;
     const global& sfs_global_;
+    QStringList passwords_;
 };
 
 /// Any number of requests whose answers are wanted for as long as this lives.

@@ -24,12 +24,9 @@ std::optional<Standing> readStanding(const Record& reply, const StandingMembers&
     std::vector<HistorySource> sources = game.histories;
     sources.push_back({"history_time", &global::history_time});
     sources.push_back({"history_bonus", &global::history_bonus});
-    for (const auto& [member, list] : sources) {
-        std::optional<Values> entries = reply.list(member);
-        if (!entries)
-            return std::nullopt;
-        standing.histories.emplace_back(list, std::move(*entries));
-    }
+    // A history fills its strip as far as it goes, so one that is no list fills none of it.
+    for (const auto& [member, list] : sources)
+        standing.histories.emplace_back(list, reply.list(member).value_or(Values()));
     return standing;
 }
 

@@ -23,7 +23,7 @@ struct StandingMembers {
     const char* next_draw_time;
 };
 
-/// Nothing when the balance is no number or a history is no list.
+/// Nothing when the balance is no number. A history that is no list is empty.
 std::optional<Standing> readStanding(const Record& reply, const StandingMembers& members,
                                      const GameDescriptor& game);
 

@@ -1,9 +1,29 @@
 #include "games/every_game.h"
 
+#include <QJsonObject>
+
 namespace tozaro::test {
 namespace {
 
-using DrawCycleOf = EveryGame;
+class DrawCycleOf : public EveryGame {
+protected:
+    /// Buys a ticket on the winner of the next draw, whose result is answered as `script` says,
+    /// and waits until betting opens after it. Tells whether the win was shown.
+    bool playAWinningDraw(const Script& script) {
+        stake();
+        t.tap(game.bet_btn);
+        t.server.casino.arrangeNextDraw(game.code, game.winner);
+        t.server.script("room_win", script);
+        t.waitUntilLeft(0);
+        bool popup_shown = false;
+        t.waitFor([&] {
+            popup_shown = popup_shown || t.shown(game.win_popup);
+            return !isPlaying() || isBettingOpen(t);
+        });
+        return popup_shown;
+    }
+};
+
 INSTANTIATE_TEST_SUITE_P(Each, DrawCycleOf, testing::ValuesIn(knownGames()), nameOf);
 
 const Script on_hold{.body = R"({"success":"OnHold"})"};
@@ -189,7 +209,6 @@ TEST_P(DrawCycleOf, TheFetchTriesFiveTimes) {
 TEST_P(DrawCycleOf, AResultThatCannotBeReadClosesTheGame) {
     std::vector<Script> cases{{.patch = {{"success", false}}},
                               {.patch = {{"balance", "n/a"}}},
-                              {.patch = {{"history_number", 7}}},
                               {.body = R"({"success":tr)"}};
     const QMap<QString, int> first_outside{{"G-1", 10}, {"G-3", 100}, {"G-4", 1000}, {"G-12", 38}};
     if (first_outside.contains(game.code)) {
@@ -204,6 +223,32 @@ TEST_P(DrawCycleOf, AResultThatCannotBeReadClosesTheGame) {
     }
 }
 
+TEST_P(DrawCycleOf, AHistoryThatIsNoListIsEmptyAndTheRestOfTheReplyIsTakenAsUsual) {
+    const QJsonValue no_lists[] = {"", "5,6", 7, true, QJsonObject{{"0", 5}}};
+    // All that the game start and the draw result name, whichever of them a game reads.
+    const QStringList histories{"history_number", "history_time",  "history_bonus",
+                                "history_andar",  "history_bahar", "history_single",
+                                "history_double"};
+    // Over the draws, each history is each kind of no list in turn.
+    const auto spoilt = [&](std::size_t draw) {
+        QJsonObject patch;
+        for (qsizetype member = 0; member < histories.size(); ++member)
+            patch.insert(histories[member], no_lists[(member + draw) % std::size(no_lists)]);
+        return patch;
+    };
+    t.server.script("game_start", {.patch = spoilt(0)});
+    enter(30);
+    ASSERT_TRUE(isPlaying());
+    for (std::size_t draw = 0; draw < std::size(no_lists); ++draw) {
+        SCOPED_TRACE(draw);
+        ASSERT_TRUE(isBettingOpen(t));
+        const bool popup_shown = playAWinningDraw({.patch = spoilt(draw)});
+        ASSERT_TRUE(isPlaying());
+        EXPECT_TRUE(popup_shown);
+        EXPECT_EQ(balance(), t.server.casino.balance());
+    }
+}
+
 TEST_P(DrawCycleOf, AWinAmountThatIsNoNumberCountsAsNone) {
     const Script cases[] = {{.drop = {"total_coupon_amount"}},
                             {.patch = {{"total_coupon_amount", QJsonValue()}}},
@@ -211,16 +256,7 @@ TEST_P(DrawCycleOf, AWinAmountThatIsNoNumberCountsAsNone) {
     for (const Script& script : cases) {
         const double before = t.server.casino.balance();
         enter(20);
-        stake();
-        t.tap(game.bet_btn);
-        t.server.casino.arrangeNextDraw(game.code, game.winner);
-        t.server.script("room_win", script);
-        t.waitUntilLeft(0);
-        bool popup_shown = false;
-        t.waitFor([&] {
-            popup_shown = popup_shown || t.shown(game.win_popup);
-            return !isPlaying() || isBettingOpen(t);
-        });
+        const bool popup_shown = playAWinningDraw(script);
         ASSERT_TRUE(isPlaying());
         EXPECT_FALSE(popup_shown);
         EXPECT_GT(t.server.casino.balance(), before) << "the ticket won on the server";

@@ -1,15 +1,23 @@
 #include "games/every_game.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace tozaro::test {
 namespace {
 
 using PurchaseOf = EveryGame;
 INSTANTIATE_TEST_SUITE_P(Each, PurchaseOf, testing::ValuesIn(knownGames()), nameOf);
 
+QString acceptanceOf(const KnownGame& game, const QString& coupon_code) {
+    const QMap<QString, QString> own_texts{{"G-1", "BET ACCEPTED WITH ID : "},
+                                           {"G-3", "BET ACCEPTED WITH ID:"},
+                                           {"G-12", "Bet Accepted with id: "}};
+    return own_texts.value(game.code, "BET ACCEPTED WITH ID: ") + coupon_code;
+}
+
 TEST_P(PurchaseOf, BetSendsTheBoardOnceAndAnAcceptanceClearsItWithoutRefund) {
-    const QMap<QString, QString> own_texts{{"G-1", "BET ACCEPTED WITH ID : T-7"},
-                                           {"G-3", "BET ACCEPTED WITH ID:T-7"},
-                                           {"G-12", "Bet Accepted with id: T-7"}};
     t.server.script("game_start", {.patch = {{"balance", 2 * game.chip + 0.1}}});
     t.server.script("room_lot", {.patch = {{"coupon_code", "T-7"}}, .delay = 2s});
     enter(20);
@@ -27,7 +35,7 @@ TEST_P(PurchaseOf, BetSendsTheBoardOnceAndAnAcceptanceClearsItWithoutRefund) {
     EXPECT_EQ(t.text(game.message_txt), "");
 
     t.wait(2s);
-    EXPECT_EQ(t.text(game.message_txt), own_texts.value(game.code, "BET ACCEPTED WITH ID: T-7"));
+    EXPECT_EQ(t.text(game.message_txt), acceptanceOf(game, "T-7"));
     EXPECT_EQ(t.speaker.count("got_my_ticket"), 1);
     EXPECT_EQ(total(), 0);
     EXPECT_EQ(t.text(game.balance_txt), "0.10");
@@ -41,7 +49,6 @@ TEST_P(PurchaseOf, AnythingButATrueAcceptanceClosesTheGame) {
     const Script cases[] = {{.patch = {{"success", 1}}},
                             {.body = R"({"success":false,"message":"No"})"},
                             {.body = ""},
-                            {.patch = {{"coupon_details", "none"}}},
                             {.failure = Failure::transport},
                             {.failure = Failure::security}};
     for (const Script& script : cases) {
@@ -53,6 +60,64 @@ TEST_P(PurchaseOf, AnythingButATrueAcceptanceClosesTheGame) {
         ASSERT_EQ(t.screen(), 2);
         EXPECT_EQ(t.server.count("room_lot"), 1);
         EXPECT_EQ(t.text("player_credit_txt").toDouble(), t.server.casino.balance());
+    }
+}
+
+TEST_P(PurchaseOf, AnAcceptanceStandsWhateverItsStakeListsAndThePrintHookGetsWhatCanBeRead) {
+    // The members of `coupon_details` in the two games whose ticket holds three lists.
+    const QMap<QString, QStringList> members{{"G-3", {"andarbet", "baharbet", "doublebet"}},
+                                             {"G-4", {"single_bet", "double_bet", "triple_bet"}}};
+    const QStringList lists = members.value(game.code);
+    const auto stakes = [&](const std::vector<Values>& when_one,
+                            const std::vector<Values>& when_three) {
+        return lists.isEmpty() ? when_one : when_three;
+    };
+    const Values none;
+    const std::vector<Values> empty = stakes({none}, {none, none, none});
+    QJsonObject one_unreadable;
+    if (!lists.isEmpty())
+        one_unreadable = {{lists[0], "[0]"}, {lists[1], QJsonArray{0, 5}}, {lists[2], 7}};
+    const struct {
+        std::optional<QJsonValue> details;
+        std::vector<Values> printed;
+    } cases[] = {
+        {std::nullopt, empty},
+        {"[]", empty},
+        {QJsonArray{1}, stakes({{Value("1")}}, empty)},
+        {QJsonObject(), empty},
+        {true, empty},
+        {lists.isEmpty() ? QJsonValue(QJsonArray{0, "x", QJsonValue()}) : one_unreadable,
+         stakes({{Value("0"), Value("x"), Value()}}, {none, {Value("0"), Value("5")}, none})},
+    };
+    enter(50);
+    stake();
+    for (const auto& [details, printed] : cases) {
+        SCOPED_TRACE(
+            details
+                ? QJsonDocument(QJsonArray{*details}).toJson(QJsonDocument::Compact).toStdString()
+                : "none");
+        Script script{.patch = {{"coupon_code", "T-9"}}};
+        if (details)
+            script.patch.insert("coupon_details", *details);
+        else
+            script.drop = {"coupon_details"};
+        t.server.script("room_lot", script);
+        const double credit = balance();
+        const int sounds = t.speaker.count("got_my_ticket");
+        const std::size_t tickets = t.printer.tickets.size();
+        t.tap(game.bet_btn);
+
+        ASSERT_TRUE(isPlaying());
+        EXPECT_EQ(t.speaker.count("got_my_ticket"), sounds + 1);
+        EXPECT_EQ(t.text(game.message_txt), acceptanceOf(game, "T-9"));
+        EXPECT_EQ(total(), 0);
+        EXPECT_EQ(balance(), credit) << "the stake is the ticket's";
+        ASSERT_EQ(t.printer.tickets.size(), tickets + 1);
+        EXPECT_EQ(t.printer.tickets.back().coupon_code, "T-9");
+        EXPECT_EQ(t.printer.tickets.back().stakes, printed);
+        // Betting has reopened, and the repeat holds the ticket's stake for the next one.
+        t.tap(game.repeat_btn);
+        EXPECT_EQ(total(), game.chip);
     }
 }
 

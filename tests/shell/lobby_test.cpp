@@ -86,7 +86,6 @@ TEST(Lobby, AGameStartThatCannotBeUsedLeavesThePlayerHere) {
         {{.patch = {{"game_code", "G-99"}}}, ""},
         {{.failure = Failure::security}, wrong},
         {{.body = "null"}, wrong},
-        {{.patch = {{"history_time", "12:00"}}}, wrong},
         {{.patch = {{"game_total_counter", 0}}}, wrong},
         {{.drop = {"game_counter"}}, wrong},
         {{.drop = {"balance"}}, wrong},

@@ -1,5 +1,6 @@
 #include "support/terminal.h"
 
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -13,6 +14,19 @@ constexpr int echo_password = 2;
 Storage remembering(const QString& player, const QString& password) {
     return {.plain = {{"tozaro_player_data/played", "true"}, {"tozaro_player_data/player", player}},
             .secret = {{"tozaro_player_data/password", password}}};
+}
+
+/// Every letter as a JSON escape, with upper or lower case hex digits.
+QString escaped(const QString& text, bool upper = false) {
+    QString json;
+    for (const QChar unit : text)
+        json += QString(R"(\u%1)").arg(uint(unit.unicode()), 4, 16, QChar('0'));
+    return upper ? json.toUpper().replace(R"(\U)", R"(\u)") : json;
+}
+
+/// As a common server writes a text: its slashes and quotes escaped, the rest as it is.
+QString slashed(const QString& text) {
+    return QString(text).replace('"', R"(\")").replace('/', R"(\/)");
 }
 
 bool isMasked(Terminal& t, const QString& field) {
@@ -235,6 +249,53 @@ TEST(Login, TracesHoldNoSecret) {
          {QString("-secret"), t.server.last("room_login")["system_token"],
           t.server.last("room_lock").headers["Authorization"].section(' ', 1)})
         EXPECT_FALSE(output.contains(secret)) << secret.toStdString();
+}
+
+TEST(Login, NoTraceShowsASecretHoweverAReplyWritesIt) {
+    static QString output;
+    const QString password = R"(Sesam/"öffne)";
+    const QString key = "KEY/7f3a9";
+    const QString new_password = "Neu/Pa55";
+    Terminal t({.casino = {.password = password}});
+    QLoggingCategory::setFilterRules("tozaro.*=true");
+    const auto before = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { output += line + '\n'; });
+    t.server.script("room_login",
+                    {.patch = {{"data", QJsonObject{{"balance", 500}, {"entry_key", key}}}}});
+    QString token;
+    t.server.script("player_details", {.tamper = [&](const HttpResult&) {
+                        token = t.server.last("room_login")["system_token"];
+                        // The key, the password and the token, each in more than one spelling.
+                        const QStringList echoes{slashed(key),         escaped(key),
+                                                 R"(\u004BEY\/7f3a9)", "Bearer " + slashed(key),
+                                                 slashed(password),    escaped(password, true),
+                                                 escaped(token)};
+                        QString body = R"({"success":true,"balance":77)";
+                        for (const QString& echo : echoes)
+                            body += R"(,"echo":")" + echo + '"';
+                        return (body + '}').toUtf8();
+                    }});
+    t.logIn();
+    t.tap("Btn_Password");
+    t.server.script("room_lock", {.body = R"({"success":true})"});
+    t.type("crntpassword", password);
+    t.type("newpassword", new_password);
+    t.type("confirmpassword", new_password);
+    t.tap("changepassword_btn");
+    t.tap("cancelpassword_btn");
+    t.server.script("game_start", {.body = (R"({"success":false,"message":"No","echo":")" +
+                                            escaped(new_password) + R"("})")
+                                               .toUtf8()});
+    t.tap("twelveCard_btn");
+    qInstallMessageHandler(before);
+    QLoggingCategory::setFilterRules("");
+
+    EXPECT_TRUE(output.contains(R"("balance":77)")) << output.toStdString();
+    EXPECT_EQ(output.count(R"("echo":"***")"), 7);
+    EXPECT_TRUE(output.contains(R"("echo":"Bearer ***")"));
+    for (const QString& part : {QString("7f3a9"), QString("esam"), QString("ffne"), QString("Pa55"),
+                                token.right(8), escaped(token.right(4))})
+        EXPECT_FALSE(output.contains(part, Qt::CaseInsensitive)) << part.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/terminal.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 namespace tozaro::test {
@@ -11,6 +12,28 @@ QByteArray item(const QByteArray& keys, const QByteArray& product = "mobile_prin
 
 Script configuration(const QByteArray& items) {
     return {.body = "<update>" + items + "</update>"};
+}
+
+const QByteArray current_keys = "<version>2.0</version><room_login>http://a/in</room_login>";
+
+/// How far above its size the process grew, at its largest, while `run` ran.
+qint64 peakGrowthInKiB(const std::function<void()>& run) {
+    const auto kib = [](const QByteArray& field) {
+        QFile status("/proc/self/status");
+        EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+        const QByteArray all = status.readAll();
+        return all.mid(all.indexOf(field) + field.size())
+            .trimmed()
+            .split(' ')
+            .value(0)
+            .toLongLong();
+    };
+    QFile peak("/proc/self/clear_refs");
+    EXPECT_TRUE(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1) << "cannot reset the peak";
+    peak.close();
+    const qint64 before = kib("VmRSS:");
+    run();
+    return kib("VmHWM:") - before;
 }
 
 TEST(StartUp, TheLoginWaitsForTheConfigurationButTheFieldsAndTheCloseButtonDoNot) {
@@ -59,6 +82,74 @@ TEST(StartUp, OnlyTheCurrentVersionMayLogIn) {
         EXPECT_EQ(t.frame("login_btn"), box.isEmpty() ? 2 : 1) << "looks armed only when it is";
         t.tapAt(t.bounds("login_btn").center());
         EXPECT_EQ(t.server.count("in"), box.isEmpty() ? 1 : 0);
+    }
+}
+
+TEST(StartUp, AConfigurationWithADtdCannotBeRead) {
+    const QByteArray good = *configuration(item(current_keys)).body;
+    const auto utf16 = [](const QByteArray& text) {
+        const QString decoded = QString::fromLatin1(text);
+        return QByteArray("\xff\xfe") +
+               QByteArray(reinterpret_cast<const char*>(decoded.utf16()), decoded.size() * 2);
+    };
+    const struct {
+        QByteArray body;
+        bool readable;
+    } cases[] = {
+        {"<!DOCTYPE update>" + good, false},
+        {R"(<?xml version="1.0"?><!-- by hand --><!DOCTYPE update SYSTEM "u.dtd">)" + good, false},
+        {"<update><!DOCTYPE update>" + item(current_keys) + "</update>", false},
+        {good + "<!DOCTYPE update>", false},
+        {utf16("<!DOCTYPE update>" + good), false},
+        {"<update>&undeclared;" + item(current_keys) + "</update>", false},
+        {"<!-- no <!DOCTYPE here -->" + good, true},
+        {R"(<?xml version="1.0"?><update><![CDATA[<!DOCTYPE update>]]>)" + item(current_keys) +
+             "</update>",
+         true},
+        {utf16(good), true},
+    };
+    for (const auto& [body, readable] : cases) {
+        SCOPED_TRACE(body.toStdString());
+        Terminal t;
+        t.server.script("info.xml", {.body = body});
+        t.start();
+        EXPECT_EQ(t.shown("alert_msg"), !readable);
+        t.tapAt(t.bounds("login_btn").center());
+        EXPECT_EQ(t.server.count("in"), readable ? 1 : 0);
+    }
+}
+
+TEST(StartUp, TheConfigurationReadsItsPredefinedEntitiesAndCharacterReferences) {
+    Terminal t;
+    t.server.script(
+        "info.xml",
+        configuration(item("<version>2&#46;0</version><room_login>http://a/in?b=1&amp;c=&#50;"
+                           "</room_login><game_type>&lt;&#x31;&gt;</game_type>")));
+    t.logIn();
+    EXPECT_EQ(t.server.last("in").address, "http://a/in?b=1&c=2");
+    EXPECT_EQ(t.server.last("in")["game_type"], "<1>");
+}
+
+TEST(StartUp, ADtdIsRefusedBeforeAnythingThatItDeclaresExpands) {
+    // Some 300 KiB each, with one entity of 4,000 letters referred to 100,000 times: 400 million
+    // letters, in an element that the terminal does not read, or in the DTD itself.
+    const QByteArray letters(4000, 'a');
+    const QByteArray entity = "<!ENTITY e \"" + letters + "\">";
+    const QByteArray declarations = "<!ENTITY % d \"<!ENTITY z '" + letters + "'>\">";
+    const QByteArray bodies[] = {
+        "<!DOCTYPE update [" + entity + "]><update><unread>" + QByteArray("&e;").repeated(100'000) +
+            "</unread>" + item(current_keys) + "</update>",
+        "<!DOCTYPE update [" + declarations + QByteArray("%d;").repeated(100'000) + "]>" +
+            *configuration(item(current_keys)).body,
+    };
+    for (const QByteArray& body : bodies) {
+        Terminal t;
+        t.server.script("info.xml", {.body = body, .delay = 1s});
+        t.start();
+        const qint64 growth = peakGrowthInKiB([&t] { t.wait(1s); });
+        EXPECT_TRUE(t.shown("alert_msg"));
+        EXPECT_FALSE(t.shown("connecting_mc"));
+        EXPECT_LT(growth, 64 * 1024) << "KiB at the peak, for " << body.size() / 1024 << " KiB";
     }
 }
 

@@ -17,8 +17,13 @@ enum Fault {
     refusal,
     cut_off,
     spoilt,
+    histories_no_lists,
+    stakes_unreadable,
     count
 };
+
+/// What stands in for a list that cannot be read.
+const QJsonValue no_lists[] = {"", "[]", true, 7, QJsonObject{{"0", 1}}};
 
 /// Changes the body of a reply, if there is one.
 auto editing(std::function<QByteArray(const QByteArray&)> edit) {
@@ -76,9 +81,44 @@ void BadNetwork::addFault(Script& script, const Sent& request) {
         script.tamper =
             editing([this](const QByteArray& body) { return withOneMemberSpoilt(body); });
         break;
+    case histories_no_lists:
+        script.tamper = editing([this](const QByteArray& body) { return withNoLists(body); });
+        break;
+    case stakes_unreadable:
+        if (request.operation == "room_lot")
+            script.tamper =
+                editing([this](const QByteArray& body) { return withUnreadableStakes(body); });
+        break;
     default:
         break;
     }
+}
+
+QByteArray BadNetwork::withNoLists(const QByteArray& body) {
+    QJsonObject reply = QJsonDocument::fromJson(body).object();
+    for (const QString& member : reply.keys()) {
+        if (member.startsWith("history_"))
+            reply.insert(member, no_lists[random_.below(std::size(no_lists))]);
+    }
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+}
+
+QByteArray BadNetwork::withUnreadableStakes(const QByteArray& body) {
+    QJsonObject reply = QJsonDocument::fromJson(body).object();
+    const QJsonValue details = reply.value("coupon_details");
+    const QJsonValue unreadable[] = {QJsonValue::Undefined,
+                                     no_lists[random_.below(std::size(no_lists))], QJsonArray{1},
+                                     details.isObject() ? details : QJsonObject()};
+    QJsonValue chosen = unreadable[random_.below(std::size(unreadable))];
+    // In the games whose ticket holds three lists, one of them is spoilt alone.
+    if (chosen.isObject() && !chosen.toObject().isEmpty()) {
+        QJsonObject lists = chosen.toObject();
+        const QStringList members = lists.keys();
+        lists.insert(members[random_.below(static_cast<int>(members.size()))], "[]");
+        chosen = lists;
+    }
+    reply.insert("coupon_details", chosen);
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 
 QByteArray BadNetwork::withOneMemberSpoilt(const QByteArray& body) {

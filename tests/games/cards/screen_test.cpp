@@ -1,6 +1,7 @@
 #include "card_games.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 
 namespace tozaro::test {
 namespace {
@@ -48,6 +49,19 @@ TEST_P(EachCardGame, EntryShowsTheLastResultAndAsMuchHistoryAsItCan) {
     EXPECT_EQ(shownInSlot(t, game.history_slots - 1), game.face(2));
     EXPECT_EQ(t.shown("bonus_2"), game.in_lines);
     EXPECT_EQ(t.frame("bonus_2"), 1);
+}
+
+TEST_P(EachCardGame, AHistoryThatIsNoListLeavesOnlyItsOwnPartOfTheStripEmpty) {
+    Terminal t;
+    t.server.script("game_start", {.patch = {{"history_number", QJsonArray{5, 7}},
+                                             {"history_bonus", QJsonObject{{"0", 4}}},
+                                             {"history_time", "11:59"}}});
+    t.enter(game.code);
+    EXPECT_THAT((QStringList{shownInSlot(t, 0), shownInSlot(t, 1), shownInSlot(t, 2)}),
+                ElementsAre(game.face(5), game.face(7), ""));
+    EXPECT_EQ(t.text("time_0"), "");
+    EXPECT_EQ(t.shown("bonus_0"), game.in_lines);
+    EXPECT_EQ(t.frame("bonus_0"), 1);
 }
 
 TEST_P(EachCardGame, AResultThatIsNoCardShowsTheFallbackCard) {

@@ -142,6 +142,21 @@ TEST(ZivizaVeduve, ALateEntryFindsTheBoardClosed) {
     EXPECT_EQ(t.text("double_info_txt"), "NO MORE PLAY");
 }
 
+TEST(ZivizaVeduve, AHistoryThatIsNoListLeavesOnlyItsOwnPartOfTheStripEmpty) {
+    Terminal t;
+    t.server.script("game_start", {.patch = {{"history_number", QJsonArray{5, 61}},
+                                             {"history_andar", ""},
+                                             {"history_bahar", QJsonArray{0, 6}},
+                                             {"history_bonus", 2}}});
+    t.enter("G-3", 20);
+    const std::map<QString, QString> texts{
+        {"double_hst_0", "05"}, {"double_hst_1", "61"}, {"double_hst_2", ""},
+        {"Bsingle_hst_0", "0"}, {"Bsingle_hst_1", "6"}, {"Asingle_hst_0", ""},
+        {"Asingle_hst_1", ""},  {"bonus_hst_0", ""},    {"bonus_hst_1", ""}};
+    for (const auto& [name, text] : texts)
+        EXPECT_EQ(t.text(name), text) << qPrintable(name);
+}
+
 TEST(ZivizaVeduve, TheResultIsShownAfter121FramesAndBettingOpensUnderTheWin) {
     Terminal t;
     t.enter("G-3", 20);

@@ -138,15 +138,18 @@ TEST(SingleDraw, AWinIsShownThoughBettingClosesDuringTheResultSound) {
     EXPECT_EQ(t.buttons(), "");
 }
 
+/// A box of the history strip: its frame, digit, bonus digit, bonus frame and time.
+QString historyBox(Terminal& t, int index) {
+    const Object slot = t["history_box_" + QString::number(index)];
+    return QStringList{QString::number(slot.frame()), slot["number_txt"].text(),
+                       slot["bonusnumber_txt"].text(), QString::number(slot["bns"].frame()),
+                       slot["time_txt"].text()}
+        .join('|');
+}
+
 TEST(SingleDraw, TheHistoryChangesAtTheStopAndLeavesOddSlotsEmpty) {
     SingleTable t;
-    const auto box = [&](int index) {
-        const Object slot = t["history_box_" + QString::number(index)];
-        return QStringList{QString::number(slot.frame()), slot["number_txt"].text(),
-                           slot["bonusnumber_txt"].text(), QString::number(slot["bns"].frame()),
-                           slot["time_txt"].text()}
-            .join('|');
-    };
+    const auto box = [&](int index) { return historyBox(t, index); };
     const QString before = box(0);
     t.server.script("room_win", {.patch = {{"history_number", QJsonArray{6, "0", 12}},
                                            {"history_time", QJsonArray{"a", "b", "c", "d"}},
@@ -158,6 +161,17 @@ TEST(SingleDraw, TheHistoryChangesAtTheStopAndLeavesOddSlotsEmpty) {
     EXPECT_EQ(box(1), "1|0||1|b");
     EXPECT_EQ(box(2), "11|||1|");
     EXPECT_EQ(box(9), "11|||1|");
+}
+
+TEST(SingleDraw, AHistoryThatIsNoListLeavesOnlyItsOwnPartOfTheStripEmpty) {
+    Terminal t;
+    t.server.script("game_start", {.patch = {{"history_number", QJsonArray{6, 3}},
+                                             {"history_time", "a"},
+                                             {"history_bonus", true}}});
+    t.enter("G-1");
+    EXPECT_EQ(historyBox(t, 0), "7|6||1|");
+    EXPECT_EQ(historyBox(t, 1), "4|3||1|");
+    EXPECT_EQ(historyBox(t, 2), "11|||1|");
 }
 
 TEST(SingleDraw, AResultThatIsNoDigitClosesTheGame) {

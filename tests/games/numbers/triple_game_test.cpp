@@ -1,6 +1,7 @@
 #include "grid_games.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 
 namespace tozaro::test {
 namespace {
@@ -232,6 +233,35 @@ TEST(DuriziDuruza, TheRingsStopInTurnAndEachDigitLightsUp) {
     // The last highlight was 200 ms ago; without a win, betting opens 2.5 seconds after it.
     EXPECT_EQ(t.waitFor([&] { return t.frame("tripple_fun_coin_1") == 2; }) / 100ms, 23);
     EXPECT_EQ(t.frame("triple_coin_fly"), 1);
+}
+
+TEST(DuriziDuruza, AHistoryThatIsNoListLeavesOnlyItsOwnPartOfTheStripEmpty) {
+    const struct {
+        QJsonObject patch;
+        QStringList first_slot;
+    } cases[] = {
+        {{{"history_single", QJsonArray{7, 1}},
+          {"history_double", ""},
+          {"history_number", QJsonArray{42, 4}}},
+         {"042", "", "7"}},
+        {{{"history_single", "7"},
+          {"history_double", QJsonArray{3}},
+          {"history_number", QJsonArray{42}}},
+         {}},
+    };
+    for (const auto& [patch, first_slot] : cases) {
+        Terminal t;
+        t.server.script("game_start", {.patch = patch});
+        t.enter("G-4", 20);
+        ASSERT_EQ(t.shown("history_mc.mc_0"), !first_slot.isEmpty());
+        if (!first_slot.isEmpty()) {
+            EXPECT_THAT(
+                (QStringList{t.text("mc_0.txt_1"), t.text("mc_0.txt_2"), t.text("mc_0.txt_3")}),
+                testing::ElementsAreArray(first_slot));
+            EXPECT_EQ(t.text("mc_1.txt_1"), "004");
+            EXPECT_FALSE(t.shown("history_mc.mc_2"));
+        }
+    }
 }
 
 TEST(DuriziDuruza, AWinShowsItsWindowThenThePopupAndThenBettingOpens) {

@@ -1,6 +1,7 @@
 #include "roulette_table.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 
 namespace tozaro::test {
 namespace {
@@ -184,6 +185,17 @@ TEST(RouletteDraw, AShortOrOddHistoryFillsTheRowsThatItCan) {
     EXPECT_EQ(inkOf(t["his_pos0"]), "#009900");
     EXPECT_EQ(inkOf(t["his_pos1"]), "#ff0000");
     EXPECT_EQ(inkOf(t["his_pos3"]), "#ffcc33");
+}
+
+TEST(RouletteDraw, AHistoryThatIsNoListLeavesOnlyItsOwnPartOfTheRowsEmpty) {
+    Terminal t;
+    t.server.script("game_start", {.patch = {{"history_number", QJsonArray{0, 17}},
+                                             {"history_time", QJsonObject{{"0", "a"}}}}});
+    t.enter("G-12");
+    QStringList rows;
+    for (const QString row : {"0", "1", "2"})
+        rows += t.text("his_time" + row) + "/" + t.text("his_pos" + row);
+    EXPECT_THAT(rows, ElementsAre("/0", "/17", "/"));
 }
 
 TEST(RouletteDraw, TheRingsRunOutOneByOneWhateverThePeriod) {
