@@ -7,9 +7,6 @@ using PurchaseOf = EveryGame;
 INSTANTIATE_TEST_SUITE_P(Each, PurchaseOf, testing::ValuesIn(knownGames()), nameOf);
 
 TEST_P(PurchaseOf, BetSendsTheBoardOnceAndAnAcceptanceClearsItWithoutRefund) {
-    const QMap<QString, QString> own_texts{{"G-1", "BET ACCEPTED WITH ID : T-7"},
-                                           {"G-3", "BET ACCEPTED WITH ID:T-7"},
-                                           {"G-12", "Bet Accepted with id: T-7"}};
     t.server.script("game_start", {.patch = {{"balance", 2 * game.chip + 0.1}}});
     t.server.script("room_lot", {.patch = {{"coupon_code", "T-7"}}, .delay = 2s});
     enter(20);
@@ -27,14 +24,14 @@ TEST_P(PurchaseOf, BetSendsTheBoardOnceAndAnAcceptanceClearsItWithoutRefund) {
     EXPECT_EQ(t.text(game.message_txt), "");
 
     t.wait(2s);
-    EXPECT_EQ(t.text(game.message_txt), own_texts.value(game.code, "BET ACCEPTED WITH ID: T-7"));
+    EXPECT_EQ(t.text(game.message_txt), game.accepted_text + "T-7");
     EXPECT_EQ(t.speaker.count("got_my_ticket"), 1);
     EXPECT_EQ(total(), 0);
     EXPECT_EQ(t.text(game.balance_txt), "0.10");
     ASSERT_EQ(t.printer.tickets.size(), 1);
     EXPECT_EQ(t.printer.tickets[0].coupon_code, "T-7");
     EXPECT_EQ(t.printer.tickets[0].amount, 2 * game.chip);
-    EXPECT_EQ(t.printer.tickets[0].stakes.size(), isOneOf({"G-3", "G-4"}) ? 3 : 1);
+    EXPECT_EQ(t.printer.tickets[0].stakes.size(), game.stake_lists);
 }
 
 TEST_P(PurchaseOf, AnythingButATrueAcceptanceClosesTheGame) {
@@ -63,10 +60,11 @@ TEST_P(PurchaseOf, AnAcceptanceWithElevenSecondsLeftReopensAllButTwoGames) {
     t.tap(game.bet_btn);
     EXPECT_FALSE(takesChips());
     t.wait(2500ms);
-    EXPECT_EQ(takesChips(), !isOneOf({"G-4", "G-18"}));
+    const int seconds_left = 11;
+    EXPECT_EQ(takesChips(), seconds_left >= game.reopens_from);
     t.waitUntilLeft(10);
     EXPECT_FALSE(takesChips());
-    EXPECT_EQ(t.speaker.count("no_more_sound") + t.speaker.count("sfx_nomoregames"), 1);
+    EXPECT_EQ(t.speaker.count(game.no_more_sound), 1);
 }
 
 TEST_P(PurchaseOf, WithPrintingOffTheBoardIsBoughtWhenBettingCloses) {
