@@ -49,15 +49,8 @@ TEST_P(DrawCycleOf, TheSecondOfEntryDecidesBettingAndTheFetch) {
 }
 
 TEST_P(DrawCycleOf, TheCountdownShowsFromTheEntryOnInAllButTwoGames) {
-    const QMap<QString, std::pair<QString, QString>> own_figures{
-        {"G-1", {"mono_time_txt", "00 : 42"}},
-        {"G-3", {"timer_slide.min_txt", "42"}},
-        {"G-4", {"tripple_sec_txt", "42"}},
-        {"G-17", {"timer_txt", ""}},
-        {"G-18", {"timer_txt", ""}}};
-    const auto [name, figure] = own_figures.value(game.code, {"timer_txt", "42"});
     enter(42);
-    EXPECT_EQ(t.text(name), figure);
+    EXPECT_EQ(t.text(game.countdown_txt), game.countdown_at_42);
 }
 
 TEST_P(DrawCycleOf, TheControlsThatNeedOpenBettingLookDeadWithoutIt) {
@@ -94,14 +87,14 @@ TEST_P(DrawCycleOf, BettingClosesAtItsSecondAndTakesTheRemoveToggleWithIt) {
     t.waitUntilLeft(game.closes_at);
     EXPECT_EQ(t.frame("remove_btn"), 1);
     EXPECT_FALSE(takesChips());
-    EXPECT_EQ(t.speaker.count(isOneOf({"G-3", "G-4"}) ? "no_more_sound" : "sfx_nomoregames"), 1);
+    EXPECT_EQ(t.speaker.count(game.no_more_sound), 1);
 }
 
 TEST_P(DrawCycleOf, StakesThatWereNeverBoughtCostNothing) {
     enter(20);
     stake(2);
     t.waitUntilLeft(5);
-    EXPECT_EQ(total(), isOneOf({"G-1", "G-3", "G-4", "G-18"}) ? 2 * game.chip : 0);
+    EXPECT_EQ(total(), game.refunds_at_fetch ? 0 : 2 * game.chip);
     waitForBetting();
     EXPECT_EQ(t.server.count("room_lot"), 0);
     EXPECT_EQ(total(), 0);
@@ -115,15 +108,14 @@ TEST_P(DrawCycleOf, StakesThatWereNeverBoughtCostNothing) {
 }
 
 TEST_P(DrawCycleOf, TheSyncRestartsOrClosesByTheServersLead) {
-    const int at = syncSecond();
-    const int tolerated = isOneOf({"G-4"}) ? 9 : 10;
+    const int at = game.sync_at;
     const struct {
         Script script;
         std::optional<int> seconds_to_fetch;
     } cases[] = {
         {syncSaying(at - 3), at - 8},
-        {syncSaying(at + tolerated), at - 5},
-        {syncSaying(at + tolerated + 1), {}},
+        {syncSaying(at + game.sync_tolerance), at - 5},
+        {syncSaying(at + game.sync_tolerance + 1), {}},
         {{.drop = {"game_counter"}}, at - 5},
         {{.failure = Failure::security}, at - 5},
         {{.failure = Failure::transport}, {}},
@@ -146,21 +138,21 @@ TEST_P(DrawCycleOf, TheSyncRestartsOrClosesByTheServersLead) {
 }
 
 TEST_P(DrawCycleOf, ASyncThatAgreesRestartsOnlyTheTwoGridGames) {
-    Script agreeing = syncSaying(syncSecond());
+    Script agreeing = syncSaying(game.sync_at);
     agreeing.delay = 400ms;
     t.server.script("time_adj", agreeing);
-    enter(syncSecond() + 1);
+    enter(game.sync_at + 1);
     t.waitUntilLeft(5);
     const Duration between = t.server.last("room_win").at - t.server.last("time_adj").at;
-    EXPECT_EQ(between % 1s, isOneOf({"G-3", "G-4"}) ? 400ms : 0ms);
+    EXPECT_EQ(between % 1s, game.restarts_on_agreeing_sync ? 400ms : 0ms);
 }
 
 TEST_P(DrawCycleOf, ASyncThatJumpsPastTheLastStepsRunsThem) {
     for (const int left : {game.closes_at, 5, 0, -3}) {
         SCOPED_TRACE(left);
-        enter(syncSecond() + 1);
+        enter(game.sync_at + 1);
         t.server.sent.clear();
-        t.server.skew += std::chrono::seconds(syncSecond() - left);
+        t.server.skew += std::chrono::seconds(game.sync_at - left);
         t.server.script("time_adj", syncSaying(left));
         t.wait(1s);
         EXPECT_FALSE(takesChips());
@@ -173,8 +165,8 @@ TEST_P(DrawCycleOf, ASyncThatJumpsPastTheLastStepsRunsThem) {
 }
 
 TEST_P(DrawCycleOf, ASyncAnsweredAfterItsDrawDoesNotShortenTheNextPeriod) {
-    t.server.script("time_adj", {.delay = std::chrono::seconds(syncSecond() + 3)});
-    enter(syncSecond() + 1);
+    t.server.script("time_adj", {.delay = std::chrono::seconds(game.sync_at + 3)});
+    enter(game.sync_at + 1);
     t.waitUntilLeft(5);
     const Duration first_fetch = t.server.last("room_win").at;
     t.waitFor([&] { return t.server.count("room_win") > 1; });
@@ -210,9 +202,8 @@ TEST_P(DrawCycleOf, AResultThatCannotBeReadClosesTheGame) {
     std::vector<Script> cases{{.patch = {{"success", false}}},
                               {.patch = {{"balance", "n/a"}}},
                               {.body = R"({"success":tr)"}};
-    const QMap<QString, int> first_outside{{"G-1", 10}, {"G-3", 100}, {"G-4", 1000}, {"G-12", 38}};
-    if (first_outside.contains(game.code)) {
-        cases.push_back({.patch = {{"win_number", first_outside[game.code]}}});
+    if (const std::optional<int> refused = game.first_refused_result) {
+        cases.push_back({.patch = {{"win_number", *refused}}});
         cases.push_back({.patch = {{"win_number", 1.5}}});
         cases.push_back({.drop = {"win_number"}});
     }
@@ -282,12 +273,12 @@ TEST_P(DrawCycleOf, AResultSoLateThatTheNextIsDueStillShowsItsOwnWin) {
 TEST_P(DrawCycleOf, AnswersToAnEarlierStayDoNothingToThisOne) {
     t.server.script("time_adj", {.failure = Failure::transport, .delay = 4s});
     t.server.script("room_lot", {.delay = 3s});
-    enter(syncSecond() + 1);
+    enter(game.sync_at + 1);
     t.wait(1s);
     stake();
     t.tap(game.bet_btn);
     t.tap(game.close_btn);
-    enter(syncSecond() - 1);
+    enter(game.sync_at - 1);
     stake(2);
     t.wait(5s);
     ASSERT_TRUE(isPlaying());

@@ -4,11 +4,10 @@
 
 namespace tozaro::test {
 
-/// A test that runs once for each of the nine games, with 10000 credits.
+/// A test that runs once for each known game, with 10000 credits.
 class EveryGame : public testing::TestWithParam<KnownGame> {
 protected:
     void enter(int seconds_left) { t.enter(game.code, seconds_left); }
-    [[nodiscard]] bool isOneOf(const QStringList& codes) const { return codes.contains(game.code); }
     [[nodiscard]] bool isPlaying() const { return t.screen() == game.screen; }
 
     double balance() { return t.text(game.balance_txt).toDouble(); }
@@ -24,19 +23,14 @@ protected:
     void waitForBetting() {
         t.waitFor([this] { return !isPlaying() || isBettingOpen(t); });
     }
-    /// Makes the server tell the sync at 25 seconds, or roulette's at 60, that this many are left.
+    /// Makes the server tell the game's sync that this many seconds are left.
     Script syncSaying(int seconds_left) const {
         return {.patch = {{"game_counter", period - seconds_left}}};
     }
-    [[nodiscard]] int syncSecond() const { return isOneOf({"G-12"}) ? 60 : 25; }
 
     const KnownGame& game = GetParam();
-    const int period = isOneOf({"G-12"}) ? 80 : 60;
+    const int period = game.period;
     Terminal t{{.casino = {.period = period}}};
 };
-
-inline std::string nameOf(const testing::TestParamInfo<KnownGame>& info) {
-    return info.param.name.toStdString();
-}
 
 } // namespace tozaro::test

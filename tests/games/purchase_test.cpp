@@ -10,13 +10,6 @@ namespace {
 using PurchaseOf = EveryGame;
 INSTANTIATE_TEST_SUITE_P(Each, PurchaseOf, testing::ValuesIn(knownGames()), nameOf);
 
-QString acceptanceOf(const KnownGame& game, const QString& coupon_code) {
-    const QMap<QString, QString> own_texts{{"G-1", "BET ACCEPTED WITH ID : "},
-                                           {"G-3", "BET ACCEPTED WITH ID:"},
-                                           {"G-12", "Bet Accepted with id: "}};
-    return own_texts.value(game.code, "BET ACCEPTED WITH ID: ") + coupon_code;
-}
-
 TEST_P(PurchaseOf, BetSendsTheBoardOnceAndAnAcceptanceClearsItWithoutRefund) {
     t.server.script("game_start", {.patch = {{"balance", 2 * game.chip + 0.1}}});
     t.server.script("room_lot", {.patch = {{"coupon_code", "T-7"}}, .delay = 2s});
@@ -35,14 +28,14 @@ TEST_P(PurchaseOf, BetSendsTheBoardOnceAndAnAcceptanceClearsItWithoutRefund) {
     EXPECT_EQ(t.text(game.message_txt), "");
 
     t.wait(2s);
-    EXPECT_EQ(t.text(game.message_txt), acceptanceOf(game, "T-7"));
+    EXPECT_EQ(t.text(game.message_txt), game.accepted_text + "T-7");
     EXPECT_EQ(t.speaker.count("got_my_ticket"), 1);
     EXPECT_EQ(total(), 0);
     EXPECT_EQ(t.text(game.balance_txt), "0.10");
     ASSERT_EQ(t.printer.tickets.size(), 1);
     EXPECT_EQ(t.printer.tickets[0].coupon_code, "T-7");
     EXPECT_EQ(t.printer.tickets[0].amount, 2 * game.chip);
-    EXPECT_EQ(t.printer.tickets[0].stakes.size(), isOneOf({"G-3", "G-4"}) ? 3 : 1);
+    EXPECT_EQ(t.printer.tickets[0].stakes.size(), std::max<qsizetype>(game.stake_lists.size(), 1));
 }
 
 TEST_P(PurchaseOf, AnythingButATrueAcceptanceClosesTheGame) {
@@ -64,10 +57,7 @@ TEST_P(PurchaseOf, AnythingButATrueAcceptanceClosesTheGame) {
 }
 
 TEST_P(PurchaseOf, AnAcceptanceStandsWhateverItsStakeListsAndThePrintHookGetsWhatCanBeRead) {
-    // The members of `coupon_details` in the two games whose ticket holds three lists.
-    const QMap<QString, QStringList> members{{"G-3", {"andarbet", "baharbet", "doublebet"}},
-                                             {"G-4", {"single_bet", "double_bet", "triple_bet"}}};
-    const QStringList lists = members.value(game.code);
+    const QStringList& lists = game.stake_lists;
     const auto stakes = [&](const std::vector<Values>& when_one,
                             const std::vector<Values>& when_three) {
         return lists.isEmpty() ? when_one : when_three;
@@ -109,7 +99,7 @@ TEST_P(PurchaseOf, AnAcceptanceStandsWhateverItsStakeListsAndThePrintHookGetsWha
 
         ASSERT_TRUE(isPlaying());
         EXPECT_EQ(t.speaker.count("got_my_ticket"), sounds + 1);
-        EXPECT_EQ(t.text(game.message_txt), acceptanceOf(game, "T-9"));
+        EXPECT_EQ(t.text(game.message_txt), game.accepted_text + "T-9");
         EXPECT_EQ(total(), 0);
         EXPECT_EQ(balance(), credit) << "the stake is the ticket's";
         ASSERT_EQ(t.printer.tickets.size(), tickets + 1);
@@ -128,10 +118,11 @@ TEST_P(PurchaseOf, AnAcceptanceWithElevenSecondsLeftReopensAllButTwoGames) {
     t.tap(game.bet_btn);
     EXPECT_FALSE(takesChips());
     t.wait(2500ms);
-    EXPECT_EQ(takesChips(), !isOneOf({"G-4", "G-18"}));
+    const int seconds_left = 11;
+    EXPECT_EQ(takesChips(), seconds_left >= game.reopens_from);
     t.waitUntilLeft(10);
     EXPECT_FALSE(takesChips());
-    EXPECT_EQ(t.speaker.count("no_more_sound") + t.speaker.count("sfx_nomoregames"), 1);
+    EXPECT_EQ(t.speaker.count(game.no_more_sound), 1);
 }
 
 TEST_P(PurchaseOf, WithPrintingOffTheBoardIsBoughtWhenBettingCloses) {

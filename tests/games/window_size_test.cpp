@@ -14,13 +14,6 @@ namespace {
 
 constexpr double smallest_touch = 36;
 
-/// The chip worth 5 in each game.
-const QMap<QString, QString> chip_of_five{{"G-1", "mono_coin_5"},
-                                          {"G-3", "double_fun_coin_5"},
-                                          {"G-4", "tripple_fun_coin_5"},
-                                          {"G-5", "chip_1"},
-                                          {"G-6", "chip_1"}};
-
 /// Roulette's bets on the lines between numbers, and the days of the date picker, are smaller by
 /// design.
 bool maySitSmaller(const QQuickItem& control) {
@@ -125,7 +118,7 @@ TEST_P(WindowSize, EveryScreenTakesItsTouchesWhereItDrawsThemAndShowsItsTextsWho
         expectEveryControlReachable(t, t.window().contentItem());
         expectEveryTextWhole(t, t.window().contentItem());
 
-        t.tap(chip_of_five.value(game.code, "chip_2"));
+        t.tap(game.five_chip);
         t.tap(game.spot);
         EXPECT_EQ(t.text(game.total_txt).toDouble(), 5);
         t.screenshot("window-" + written(size) + '-' + game.name);

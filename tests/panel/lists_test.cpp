@@ -60,32 +60,24 @@ TEST(PanelLists, WriteResultsInEachGamesNotation) {
 }
 
 TEST(PanelLists, NameEveryCardByItsNumber) {
-    const QString courts = "JH JS JD JC QH QS QD QC KH KS KD KC";
-    const auto suitBySuit = [](const QString& ranks) {
-        QStringList names;
-        for (const QChar suit : QString("HSDC")) {
-            for (const QString& rank : ranks.split(' '))
-                names += rank + suit;
-        }
-        return names.join(' ');
-    };
-    const QMap<QString, QString> decks{{"card12", courts},
-                                       {"card16", courts + " AH AS AD AC"},
-                                       {"card52", suitBySuit("A 2 3 4 5 6 7 8 9 10 J Q K")},
-                                       {"card20", suitBySuit("A K Q J 10")},
-                                       {"card24", suitBySuit("A K Q J 10 9")}};
-    for (const QString& prefix : decks.keys()) {
-        PanelRig p(prefix);
-        p.open();
+    for (const KnownGame& game : knownGames()) {
+        if (!game.card_facts)
+            continue;
+        const CardFacts& deck = *game.card_facts;
+        QStringList expected;
         QJsonArray draws;
-        for (int number = 0; number <= decks[prefix].count(' '); ++number)
+        for (int number = 0; number < deck.cards(); ++number) {
+            expected += deck.ranks[deck.rankIndex(number)] + deck.suit(number).left(1).toUpper();
             draws.append(QJsonObject{{"number", number}});
+        }
+        PanelRig p(game);
+        p.open();
         p.answer("winning_pos", {{"success", true}, {"data", draws}});
         p.tap("result_btn");
         QStringList names;
         for (const QVariant& row : p["info_result.Item_List"].get("rows").toList())
             names += row.toMap()["result"].toString();
-        EXPECT_EQ(names.join(' '), decks[prefix]);
+        EXPECT_EQ(names.join(" "), expected.join(" ")) << game.name.toStdString();
     }
 }
 

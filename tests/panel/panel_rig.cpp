@@ -3,50 +3,41 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 
-#include <map>
+#include <stdexcept>
 
 namespace tozaro::test {
 
-const std::vector<GameFacts>& everyGame() {
-    static const std::vector<GameFacts> games = [] {
-        const std::map<QString, std::pair<QString, QString>> labels_and_banners{
-            {"G-1", {"Dodeve Duvura", "mono_msg.txt_msg"}},
-            {"G-3", {"Ziviza Veduve", "status_bar_mc.txt"}},
-            {"G-4", {"Durizi Duruza", "tpl_msgMc.txt"}},
-            {"G-5", {"12 Cards", ""}},
-            {"G-6", {"16 Cards", ""}},
-            {"G-7", {"52 Cards", "card52_msg.txt_msg"}},
-            {"G-17", {"20 Cards", "card20_msg.txt_msg"}},
-            {"G-18", {"24 Cards", "card24_msg.txt_msg"}},
-            {"G-12", {"American Roulette", "msg_mc.info_txt"}},
-        };
-        std::vector<GameFacts> facts;
-        for (const KnownGame& game : knownGames()) {
-            const auto& [label, banner_txt] = labels_and_banners.at(game.code);
-            facts.push_back({game, label, banner_txt});
-        }
-        return facts;
-    }();
-    return games;
+namespace {
+
+const KnownGame& gameWithPrefix(const QString& prefix) {
+    const auto game = std::ranges::find(knownGames(), prefix, &KnownGame::prefix);
+    if (game == knownGames().end())
+        throw std::invalid_argument("no known game " + prefix.toStdString());
+    return *game;
 }
 
-const GameFacts& factsOf(const QString& prefix) {
-    return *std::ranges::find(everyGame(), prefix, &GameFacts::prefix);
+} // namespace
+
+PanelRig::PanelRig(const KnownGame& inside, const Setup& setup) : t(setup), game(inside) {
+    t.enter(game.code);
 }
 
-PanelRig::PanelRig(const QString& prefix, const Setup& setup) : t(setup), game(factsOf(prefix)) {
+PanelRig::PanelRig(const QString& prefix, const Setup& setup)
+    : PanelRig(gameWithPrefix(prefix), setup) {}
+
+void PanelRig::moveTo(const KnownGame& other) {
+    leave();
+    game = other;
     t.enter(game.code);
 }
 
 void PanelRig::moveTo(const QString& prefix) {
-    leave();
-    game = factsOf(prefix);
-    t.enter(game.code);
+    moveTo(gameWithPrefix(prefix));
 }
 
 void PanelRig::leave() {
     if (t.screen() != lobby_screen)
-        t.tap(game.prefix == "mono" ? "mono_close_btn_small" : game.prefix + "_btn_Close_small");
+        t.tap(game.small_close_btn);
 }
 
 void PanelRig::answer(const QString& operation, const QJsonObject& reply, Duration delay) {

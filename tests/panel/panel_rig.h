@@ -6,27 +6,21 @@
 
 namespace tozaro::test {
 
-/// What the panel's tests need to know of a game besides what a player knows.
-struct GameFacts : KnownGame {
-    /// The game's name on its receipts.
-    QString label;
-    /// The banner's free text; empty without a banner.
-    QString banner_txt;
-};
-
-inline void PrintTo(const GameFacts& game, std::ostream* out) {
-    *out << game.prefix.toStdString();
+/// The known games, under the names by which the panel's tests have known them.
+using GameFacts = KnownGame;
+inline const std::vector<KnownGame>& everyGame() {
+    return knownGames();
 }
-
-const std::vector<GameFacts>& everyGame();
-const GameFacts& factsOf(const QString& prefix);
 
 /// A terminal inside one game, with its info panel at hand. Paths are below the panel's object.
 class PanelRig {
 public:
+    explicit PanelRig(const KnownGame& inside, const Setup& setup = {});
+    /// Inside the game of this prefix.
     explicit PanelRig(const QString& prefix, const Setup& setup = {});
 
     /// Goes through the lobby into a game, which may be the same one.
+    void moveTo(const KnownGame& other);
     void moveTo(const QString& prefix);
     void leave();
     void open() { t.tap(game.prefix + "_info_btn"); }
@@ -66,7 +60,7 @@ public:
     QString serverBalance(int staked = 0);
 
     Terminal t;
-    GameFacts game;
+    KnownGame game;
 };
 
 } // namespace tozaro::test

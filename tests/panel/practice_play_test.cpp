@@ -6,11 +6,11 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 
-class PanelOfEachGame : public testing::TestWithParam<GameFacts> {
+class PanelOfEachGame : public testing::TestWithParam<KnownGame> {
 protected:
     int staked() { return static_cast<int>(p.t.root().sfs_global.total_bet.toDouble()); }
 
-    PanelRig p{GetParam().prefix};
+    PanelRig p{GetParam()};
     Terminal& t = p.t;
 };
 
@@ -72,22 +72,18 @@ TEST_P(PanelOfEachGame, ClaimsAndCancelsLeaveTheServersBalanceLessTheBoard) {
     EXPECT_EQ(p["datas.txt_end"].text().toDouble(), 3 * on_board - 3 * win);
     p.tap("btn_print");
     ASSERT_EQ(t.printer.reports.size(), 1);
-    EXPECT_EQ(t.printer.reports[0].game_label,
-              p.game.prefix == "double" ? "Ziviza veduve" : p.game.label);
+    EXPECT_EQ(t.printer.reports[0].game_label, p.game.report_label);
 }
 
 TEST_P(PanelOfEachGame, ShowsItsOwnRules) {
-    const QMap<QString, int> pages{{"mono", 2},    {"card12", 4}, {"card16", 5},
-                                   {"double", 3},  {"triple", 1}, {"card52", 7},
-                                   {"card20", 12}, {"amr", 9},    {"card24", 13}};
     p.open();
     p.tap("rules_btn");
-    EXPECT_EQ(p["info_rules.rules"].frame(), pages[p.game.prefix]);
+    EXPECT_EQ(p["info_rules.rules"].frame(), p.game.rules_page);
     EXPECT_TRUE(p["info_rules.scroll_bar"].visible()) << "the page has no text";
     t.screenshot("panel_rules_" + p.game.prefix);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, PanelOfEachGame, testing::ValuesIn(everyGame()),
+INSTANTIATE_TEST_SUITE_P(Games, PanelOfEachGame, testing::ValuesIn(knownGames()),
                          [](const auto& each) { return each.param.prefix.toStdString(); });
 
 TEST(PanelInPlay, TurnsToTheSecondPageOfSixtyTickets) {

@@ -29,8 +29,8 @@ void act(PanelRig& p, const Action& action, const QJsonObject& reply, Duration d
 /// Where `step` shows `text`: H is the history line, L the screen's line and B its banner.
 QString outletsOf(PanelRig& p, const QString& text, const Task& step) {
     std::map<QChar, Object> outlets{{'H', p["info_gamehistory.info_txt"]}};
-    if (p.game.prefix != "triple")
-        outlets['L'] = p.t[p.game.prefix + "_info_txt"];
+    if (!p.game.line_txt.isEmpty())
+        outlets['L'] = p.t[p.game.line_txt];
     if (!p.game.banner_txt.isEmpty())
         outlets['B'] = p.t[p.game.banner_txt];
     for (const auto& [letter, field] : outlets)
@@ -45,43 +45,23 @@ QString outletsOf(PanelRig& p, const QString& text, const Task& step) {
 }
 
 TEST(TicketActions, TellEachOutcomeWhereItsGameDoes) {
-    struct Case {
-        const char* prefix;
-        /// Claim accepted and refused, claim all likewise, cancel likewise, and the empty claim
-        /// box.
-        const char* outlets;
-        const char* cancelled = "TICKET CANCELLED";
-        const char* not_cancelled = "TICKET CANCEL FAILED";
-        const char* claimed = "CLAIM SUCCESSFUL";
-        const char* empty_box = "SPECIFY TICKET ID";
-    };
-    const std::vector<Case> cases{
-        {"mono", "HLB HL H HL H HL L", "Ticket cancelled"},
-        {"card12", "HL HL HL HL H HL L"},
-        {"card16", "HL HL HL HL H HL L"},
-        {"double", "HLB HLB HLB HLB H HLB LB", "Ticket cancelled"},
-        {"triple", "HB HB HB HB H H B", "Ticket cancelled", "TICKET CANCEL FAILED."},
-        {"card52", "HB HL HL HL H HL L"},
-        {"card20", "HB HL HL HL H HL L"},
-        {"card24", "HB HLB HL HL H HL L"},
-        {"amr", "HLB HLB HLB HLB HB HLB LB", "Ticket Cancelled", "Ticket Cancel failed",
-         "Win Added", "Specify ticket id"},
-    };
-    PanelRig p("mono");
-    for (const Case& each : cases) {
-        p.moveTo(each.prefix);
-        const auto after = [&p](const Action& action, const QJsonObject& reply, const char* text) {
+    PanelRig p(knownGames().front());
+    for (const KnownGame& game : knownGames()) {
+        p.moveTo(game);
+        const ActionTells& tells = game.tells;
+        const auto after = [&p](const Action& action, const QJsonObject& reply,
+                                const QString& text) {
             return outletsOf(p, text, [&] { act(p, action, reply); });
         };
         const QStringList outlets{
-            after(claim, accepted, each.claimed),
+            after(claim, accepted, tells.claimed),
             after(claim, refused, "No"),
-            after(claim_all, accepted, each.claimed),
+            after(claim_all, accepted, tells.claimed),
             after(claim_all, refused, "No"),
-            after(cancel, accepted, each.cancelled),
-            after(cancel, refused, each.not_cancelled),
-            outletsOf(p, each.empty_box, [&p] { p.t.tap(p.game.prefix + "_claim_btn"); })};
-        EXPECT_EQ(outlets.join(' '), each.outlets) << each.prefix;
+            after(cancel, accepted, tells.cancelled),
+            after(cancel, refused, tells.not_cancelled),
+            outletsOf(p, tells.empty_box, [&p] { p.t.tap(p.game.prefix + "_claim_btn"); })};
+        EXPECT_EQ(outlets.join(' '), tells.outlets) << game.prefix.toStdString();
     }
 }
 
@@ -95,12 +75,12 @@ TEST(TicketActions, ARefusalWithoutAMessageShowsTheEmptyText) {
 }
 
 TEST(TicketActions, TheBannerOfAClaimShowsBesideTheOpenPanel) {
-    PanelRig p("mono");
-    for (const GameFacts& game : everyGame()) {
+    PanelRig p(knownGames().front());
+    for (const KnownGame& game : knownGames()) {
         if (game.banner_txt.isEmpty())
             continue;
         SCOPED_TRACE(game.prefix.toStdString());
-        p.moveTo(game.prefix);
+        p.moveTo(game);
         const QRectF home = p.t.bounds(game.banner_txt);
         p.open();
         p.tap("rules_btn");
@@ -127,7 +107,7 @@ TEST(TicketActions, SendNothingWithoutATicketAndATypedCodeAsItIs) {
     p.t.type("card12_claim_txt", " a&b ");
     p.t.tap("card12_claim_btn");
     EXPECT_EQ(p.t.server.last("prize_pay").form,
-              (QMap<QString, QString>{{"game_code", "G-5"}, {"coupon_code", " a&b "}}));
+              (QMap<QString, QString>{{"game_code", p.game.code}, {"coupon_code", " a&b "}}));
 }
 
 TEST(TicketActions, CloseTheGameWhenTheBalanceMayBeWrong) {

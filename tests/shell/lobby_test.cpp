@@ -35,12 +35,10 @@ TEST(Lobby, ADoubleTapOnTheCloseButtonOfAGameDoesNotLogOut) {
     Terminal t;
     for (const KnownGame& game : knownGames()) {
         t.enter(game.code);
-        const bool is_single = game.code == "G-1";
-        const QString corner =
-            is_single ? "mono_close_btn_small" : game.prefix + "_btn_Close_small";
-        for (const QPointF point : {t.bounds(game.close_btn).center(), t.bounds(corner).center()}) {
+        for (const QString& button : {game.close_btn, game.small_close_btn}) {
             if (t.screen() == lobby_screen)
                 t.enter(game.code);
+            const QPointF point = t.bounds(button).center();
             t.tapAt(point);
             t.tapAt(point);
             ASSERT_EQ(t.screen(), lobby_screen) << game.name.toStdString();

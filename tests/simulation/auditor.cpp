@@ -21,7 +21,8 @@ void Auditor::noteAnswer(const Sent& request, const HttpResult& answer) {
     const QString& operation = request.operation;
     const KnownGame* game = shownGame(t_);
     const bool is_for_shown_game = game != nullptr && request["game_code"] == game->code;
-    const bool judged_by_status = operation == "coupon_rem" && request["game_code"] == "G-1";
+    const bool judged_by_status =
+        operation == "coupon_rem" && is_for_shown_game && game->cancel_judged_by_status;
     const bool accepted = reply.accepted(judged_by_status ? "status" : "success");
     const std::optional<Money> balance = accepted ? reply["balance"].money() : std::nullopt;
 
@@ -125,7 +126,7 @@ void Auditor::checkPurchases(const KnownGame& game, bool asked_to_buy) {
 /// While betting is open the wheel is at rest.
 void Auditor::checkWheel(const KnownGame& game) {
     const bool was_open = std::exchange(was_open_, isBettingOpen(t_));
-    const bool ball_is_out = game.code != "G-12" || drawn_;
+    const bool ball_is_out = !game.has_ball || drawn_;
     if (was_open_ && !was_open && ball_is_out)
         expectWheelRestsOn(t_, game, result_);
 }

@@ -1,6 +1,6 @@
 #include "simulation/resting_wheel.h"
 
-#include "games/cards/card_games.h"
+#include "support/drawn.h"
 
 namespace tozaro::test {
 namespace {
@@ -18,20 +18,14 @@ void expectDigits(Terminal& t, const QStringList& rings, const Value& result) {
 } // namespace
 
 void expectWheelRestsOn(Terminal& t, const KnownGame& game, const Value& result) {
-    static const QMap<QString, QStringList> digit_rings{
-        {"G-1", {"mono_wheel"}},
-        {"G-3", {"double_wheel1", "double_wheel2"}},
-        {"G-4", {"tripple_wheel1", "tripple_wheel2", "tripple_wheel3"}}};
-    if (digit_rings.contains(game.code))
-        expectDigits(t, digit_rings[game.code], result);
-
-    if (const auto number = result.wholeUpTo(37); number && game.code == "G-12") {
+    if (!game.digit_wheels.isEmpty())
+        expectDigits(t, game.digit_wheels, result);
+    if (const auto number = result.wholeUpTo(37); number && game.has_ball) {
         EXPECT_EQ(numberAtBall(t), number == 37 ? "00" : QString::number(*number));
     }
-    for (const CardGameFacts& cards : {cards12, cards16, cards52, cards20, cards24}) {
-        if (const auto card = result.wholeUpTo(cards.cards() - 1);
-            card && game.code == cards.code) {
-            EXPECT_EQ(cardUnderPointer(t), cards.face(*card));
+    if (const std::optional<CardFacts>& deck = game.card_facts) {
+        if (const auto card = result.wholeUpTo(deck->cards() - 1)) {
+            EXPECT_EQ(cardUnderPointer(t), deck->face(*card));
         }
     }
 }

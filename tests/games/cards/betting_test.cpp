@@ -1,5 +1,4 @@
 #include "card_games.h"
-#include "support/known_games.h"
 
 namespace tozaro::test {
 namespace {
@@ -24,7 +23,7 @@ QStringList litButtons(Terminal& t, const CardGameFacts& game) {
 
 void stake(Terminal& t, const CardGameFacts& game, int chip, const QString& position,
            int times = 1) {
-    t.tap(game.chip(chip));
+    t.tap(game.chipWorth(chip));
     t.tap(position, times);
 }
 
@@ -76,7 +75,7 @@ TEST_P(EachCardGame, AStakeShowsTheLargestChipThatItReaches) {
     // The stake passes 4, 9, 49, 99, 499 and 999.
     for (const Step step :
          {Step{2, 2, 2}, {5, 1, 3}, {10, 4, 4}, {50, 1, 5}, {100, 4, 6}, {500, 1, 7}}) {
-        EXPECT_EQ(t.text(game.chip(step.chip) + ".value_txt").toInt(), step.chip);
+        EXPECT_EQ(t.text(game.chipWorth(step.chip) + ".value_txt").toInt(), step.chip);
         stake(t, game, step.chip, card, step.times);
         EXPECT_EQ(t.frame(card), step.frame_in_lines + (game.in_lines ? 0 : 1)) << step.chip;
     }
@@ -114,6 +113,7 @@ TEST_P(EachCardGame, ALineStakesAsManyCardsAsTheBalanceCovers) {
 }
 
 TEST(CardBetting, AFullLineDoesNothingThoughItsCardsHaveRoom) {
+    const CardGameFacts cards12{knownGame("G-5")};
     Terminal t(withBalance(50000));
     t.enter("G-5");
     stake(t, cards12, 500, "suite_heart", 10);
@@ -127,6 +127,7 @@ TEST(CardBetting, AFullLineDoesNothingThoughItsCardsHaveRoom) {
 }
 
 TEST(CardBetting, ACardsChipIsTakenOffItsLinesByItsPlaceInTheList) {
+    const CardGameFacts cards12{knownGame("G-5")};
     Terminal t(withBalance(100));
     t.enter("G-5");
     const auto cardAndLine = [&] {
@@ -168,15 +169,14 @@ TEST_P(EachCardGame, TakingALineBackReturnsEachCardsOwnLastChip) {
 }
 
 TEST_P(EachCardGame, DoubleClearAndRepeatActWhileTheyAreLit) {
-    const QString double_up = game.in_lines ? "DOUBLE UP" : isOneOf({52}) ? "Double Up" : "DOUBLE";
-    const auto caption = [&](const QString& word) { return isOneOf({52}) ? word : word.toUpper(); };
+    const auto& [double_up, clear, repeat, bet] = game.captions;
     Terminal t(withBalance(160));
     t.enter(game.code);
     stake(t, game, 10, game.rankLine(0));
-    EXPECT_THAT(litButtons(t, game), ElementsAre(double_up, caption("Clear"), caption("Bet")));
+    EXPECT_THAT(litButtons(t, game), ElementsAre(double_up, clear, bet));
     t.tap(game.own("_double_btn"), 3);
     EXPECT_EQ(money(t), "0.00 160.00");
-    EXPECT_THAT(litButtons(t, game), ElementsAre(caption("Clear"), caption("Bet")));
+    EXPECT_THAT(litButtons(t, game), ElementsAre(clear, bet));
     t.tap(game.own("_clear_btn"));
     EXPECT_EQ(money(t), "160.00 0.00");
     EXPECT_THAT(shownStakes(t, game), Each(0));
@@ -184,7 +184,7 @@ TEST_P(EachCardGame, DoubleClearAndRepeatActWhileTheyAreLit) {
     t.tap(game.rankLine(0), 2);
     const std::vector<int> ticket = shownStakes(t, game);
     buy(t, game);
-    EXPECT_THAT(litButtons(t, game), ElementsAre(caption("Repeat")));
+    EXPECT_THAT(litButtons(t, game), ElementsAre(repeat));
     t.tap(game.own("_previous_btn"), 2);
     EXPECT_EQ(shownStakes(t, game), ticket);
     EXPECT_EQ(t.frame(game.rankLine(0)), 1);
@@ -211,13 +211,16 @@ TEST_P(EachCardGame, ADoubleThatCannotBeHadChangesNothing) {
 }
 
 TEST(CardBetting, ARandomPickReplacesTheBoardWithThatManyDifferentCards) {
-    for (const auto& [game, sizes] : {std::pair{cards52, std::array{5, 10, 15, 20}},
-                                      {cards20, {4, 6, 8, 10}},
-                                      {cards24, {4, 6, 8, 10}}}) {
+    for (const KnownGame& known : cardGames()) {
+        const CardGameFacts game{known};
+        const QList<int>& sizes = game.random_picks;
+        if (sizes.isEmpty())
+            continue;
+        SCOPED_TRACE(game.name.toStdString());
         Terminal t(withBalance(100));
         t.enter(game.code);
-        t.tap(game.chip(5));
-        for (int pick = 0; pick < 4; ++pick) {
+        t.tap(game.chipWorth(5));
+        for (int pick = 0; pick < sizes.size(); ++pick) {
             const QString button = game.own("_rand") + QString::number(pick + 1);
             t.tap(button);
             EXPECT_EQ(t.text(button + ".txt").toInt(), sizes[pick]);
@@ -231,6 +234,7 @@ TEST(CardBetting, ARandomPickReplacesTheBoardWithThatManyDifferentCards) {
 }
 
 TEST(CardBetting, AGridCardLightsUnderTheMouseAndAPressNeverLooksLikeAWin) {
+    const CardGameFacts cards52{knownGame("G-7")};
     Terminal t;
     t.enter("G-7");
     t.hand.tool = Hand::Tool::mouse;
@@ -275,7 +279,7 @@ TEST_P(EachCardGame, UnboughtStakesAreLockedAtTenSecondsAndCostNothing) {
     }
     EXPECT_EQ(money(t), "90.00 10.00");
     t.waitUntilLeft(5);
-    EXPECT_EQ(money(t), isOneOf({24}) ? "90.00 10.00" : "100.00 0.00");
+    EXPECT_EQ(money(t), game.refunds_at_fetch ? "100.00 0.00" : "90.00 10.00");
     t.waitUntilLeft(45);
     EXPECT_EQ(money(t), "100.00 0.00");
     EXPECT_THAT(shownStakes(t, game), Each(0));
@@ -287,7 +291,7 @@ TEST_P(EachCardGame, BettingReopensAfterAPurchaseAtElevenSecondsExceptWithTwenty
     t.tap(game.position(0));
     t.waitUntilLeft(11);
     buy(t, game);
-    EXPECT_EQ(t.frame(game.own("_info_btn")), isOneOf({24}) ? 1 : 2);
+    EXPECT_EQ(t.frame(game.own("_info_btn")), game.reopens_from <= 11 ? 2 : 1);
 }
 
 } // namespace

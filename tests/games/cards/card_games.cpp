@@ -1,9 +1,16 @@
 #include "card_games.h"
 
 namespace tozaro::test {
-INSTANTIATE_TEST_SUITE_P(Cards, EachCardGame,
-                         testing::Values(cards12, cards16, cards52, cards20, cards24),
-                         testing::PrintToStringParamName());
+
+std::vector<KnownGame> cardGames() {
+    std::vector<KnownGame> games;
+    std::ranges::copy_if(knownGames(), std::back_inserter(games),
+                         [](const KnownGame& game) { return game.card_facts.has_value(); });
+    return games;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, EachCardGame, testing::ValuesIn(cardGames()),
+                         [](const auto& each) { return each.param.prefix.toStdString(); });
 
 std::vector<int> shownStakes(Terminal& t, const CardGameFacts& game) {
     std::vector<int> stakes(game.cards());

@@ -12,13 +12,13 @@ TEST_P(EachCardGame, PlaysAWinningRoundWithABonusAndThenALosingOne) {
     t.enter(game.code, 40);
     t.screenshot(game.own("_entry"));
     const int winner = 6;
-    t.tap(game.chip(10));
+    t.tap(game.chipWorth(10));
     t.tap(game.suitLine(winner));
-    t.tap(game.chip(2));
+    t.tap(game.chipWorth(2));
     t.tap(game.rankLine(1));
-    t.tap(game.chip(500));
+    t.tap(game.chipWorth(500));
     t.tap(game.position(game.cards() - 1), 3);
-    t.tap(game.chip(50));
+    t.tap(game.chipWorth(50));
     t.tap(game.position(9));
     t.wait(3s);
     t.screenshot(game.own("_staked"));
@@ -45,14 +45,12 @@ TEST_P(EachCardGame, PlaysAWinningRoundWithABonusAndThenALosingOne) {
     EXPECT_EQ(t.text("balance_txt"), serverBalance(t));
     EXPECT_EQ(t.text("win_txt"), QString::number(won, 'f', 2));
     EXPECT_EQ(t.text(game.own("_win_popup.win_txt")), QString::number(won));
-    EXPECT_EQ(shownMessage(t, game), game.in_lines   ? "YOU WON! " + QString::number(won)
-                                     : isOneOf({52}) ? "you_win"
-                                                     : "");
-    EXPECT_EQ(t.text("unique_id_txt"), "77");
+    EXPECT_EQ(shownMessage(t, game), game.in_lines           ? "YOU WON! " + QString::number(won)
+                                     : game.banner_tells_win ? "you_win"
+                                                             : "");
+    for (const QString& draw_count : game.draw_count_txts)
+        EXPECT_EQ(t.text(draw_count), "77") << draw_count.toStdString();
     EXPECT_EQ(t.text(game.own("_DrawTime")), "12:02");
-    if (isOneOf({20})) {
-        EXPECT_EQ(t.text("unique_id_txt2"), "77");
-    }
     EXPECT_EQ(drawnIn(t, {"straight_0", "suite_0"}), game.face(winner));
     EXPECT_TRUE(isMarkedAsWinner(t, game, winner));
     EXPECT_TRUE(t.shown(game.own("_win_popup")) && t.shown("glow_rotation_mc"));
@@ -67,9 +65,9 @@ TEST_P(EachCardGame, PlaysAWinningRoundWithABonusAndThenALosingOne) {
     EXPECT_FALSE(t.shown(game.own("_win_popup")) || t.shown("glow_rotation_mc"));
     EXPECT_FALSE(isMarkedAsWinner(t, game, winner));
     EXPECT_EQ(shownMessage(t, game), game.in_lines ? "PLACE YOUR CHIPS" : "place_chip");
-    EXPECT_EQ(t.text("win_txt") == "0.00", isOneOf({52, 20}));
+    EXPECT_EQ(t.text("win_txt") == "0.00", game.win_zeroed_at_display_end);
     t.waitUntilLeft(21);
-    EXPECT_EQ(t.text("win_txt") == "0.00", isOneOf({52, 20}));
+    EXPECT_EQ(t.text("win_txt") == "0.00", game.win_zeroed_at_display_end);
     t.waitUntilLeft(20);
     EXPECT_EQ(t.text("win_txt"), "0.00");
 
@@ -77,14 +75,14 @@ TEST_P(EachCardGame, PlaysAWinningRoundWithABonusAndThenALosingOne) {
     t.tap(game.own("_bet_btn"));
     t.server.casino.arrangeNextDraw(game.code, 1);
     t.waitUntilLeft(0);
-    EXPECT_EQ(t.text("win_txt"), isOneOf({24}) ? "" : "0.00");
+    EXPECT_EQ(t.text("win_txt"), game.win_emptied_at_spin ? "" : "0.00");
     t.wait(11s);
     t.screenshot(game.own("_loss"));
     EXPECT_EQ(t.text("balance_txt"), serverBalance(t));
     EXPECT_EQ(t.server.casino.balance(), balance_before.toDouble() + won - 50);
     EXPECT_EQ(shownMessage(t, game), game.in_lines ? "BETTER LUCK NEXT TIME" : "");
     EXPECT_FALSE(t.shown(game.own("_win_popup")) || t.shown("glow_rotation_mc"));
-    EXPECT_EQ(t.shown("bonus_window"), isOneOf({20, 24}));
+    EXPECT_EQ(t.shown("bonus_window"), game.shows_plain_bonus);
     EXPECT_EQ(t.frame(game.own("_info_btn")), 1);
     t.wait(500ms);
     EXPECT_EQ(t.frame(game.own("_info_btn")), 2) << "a loss shows for four seconds";

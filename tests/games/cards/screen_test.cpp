@@ -13,10 +13,6 @@ QString shownInSlot(Terminal& t, int slot) {
     return drawnIn(t, {"straight_" + number, "suite_" + number});
 }
 
-QString fallbackCard(const CardGameFacts& game) {
-    return game.cards() == 20 ? "10 club" : game.cards() == 24 ? "9 club" : "K club";
-}
-
 TEST_P(EachCardGame, EntryShowsTheLastResultAndAsMuchHistoryAsItCan) {
     Terminal t;
     t.server.script("game_start",
@@ -31,8 +27,8 @@ TEST_P(EachCardGame, EntryShowsTheLastResultAndAsMuchHistoryAsItCan) {
     QStringList cards;
     for (int slot = 0; slot < 7; ++slot)
         cards += shownInSlot(t, slot);
-    EXPECT_THAT(cards, ElementsAre(game.face(5), "", game.face(7), fallbackCard(game),
-                                   fallbackCard(game), game.face(0), ""));
+    EXPECT_THAT(cards, ElementsAre(game.face(5), "", game.face(7), game.face(game.fallback_card),
+                                   game.face(game.fallback_card), game.face(0), ""));
     EXPECT_EQ(t.shown("bonus_0"), game.in_lines);
     EXPECT_FALSE(t.shown("bonus_1"));
     EXPECT_TRUE(t.shown("bonus_2"));
@@ -69,15 +65,16 @@ TEST_P(EachCardGame, AResultThatIsNoCardShowsTheFallbackCard) {
     t.server.script("room_win", {.patch = {{"win_number", game.cards()}}});
     t.enter(game.code, 12);
     waitForResult(t);
-    EXPECT_EQ(cardUnderPointer(t), fallbackCard(game));
+    EXPECT_EQ(cardUnderPointer(t), game.face(game.fallback_card));
     for (int card = 0; card < game.cards(); ++card)
-        EXPECT_EQ(isMarkedAsWinner(t, game, card), game.in_lines && card == 11) << card;
+        EXPECT_EQ(isMarkedAsWinner(t, game, card), game.in_lines && card == game.fallback_card)
+            << card;
 }
 
 TEST_P(EachCardGame, TheCountdownHasTheGamesOwnForm) {
     Terminal t({.casino = {.period = 120}});
     t.enter(game.code, 80);
-    const bool in_minutes = isOneOf({20, 24});
+    const bool in_minutes = game.countdown_in_minutes;
     t.waitUntilLeft(75);
     EXPECT_EQ(t.text("timer_txt"), in_minutes ? "01:15" : "75");
     t.waitUntilLeft(7);
@@ -157,7 +154,10 @@ TEST(CardWheel, TheOuterRingRunsOutClockwiseAndTheInnerOneBackwardsOverSeveralTu
 }
 
 TEST(CardScreen, TheSoundSwitchSilencesAllButTheTicketAndTheInvitation) {
-    for (const CardGameFacts& game : {cards12, cards16}) {
+    for (const KnownGame& known : cardGames()) {
+        const CardGameFacts game{known};
+        if (!game.in_lines)
+            continue;
         Terminal t;
         t.enter(game.code, 30);
         const QString music_btn = game.own("_music_btn");

@@ -1,26 +1,18 @@
 #pragma once
 
-#include "support/terminal.h"
+#include "support/known_games.h"
 
 namespace tozaro::test {
 
-/// The names and figures by which a test plays either game with a hundred-cell grid.
-struct GridGameCase {
-    const char* name;
-    QString code;
-    /// Begins the names of the buy, clear and x2 buttons, the switches and the win popup.
-    QString prefix;
-    /// Begins the names of the selectors, chips, money texts, wheels and the repeat button.
-    QString stem;
-    QString units_cell;
-    QString grid_picks;
-    QString grid_field;
-    QString tooltip;
-    QString banner;
-    Duration hold_period;
-    int rings;
+/// A game with a hundred-cell grid as its tests see it: its row of the known games, and the
+/// names of its objects.
+struct GridGameCase : KnownGame, GridFacts {
+    explicit GridGameCase(const KnownGame& game)
+        : KnownGame(game), GridFacts(game.grid_facts.value()) {}
 
-    [[nodiscard]] QString chip(int value) const {
+    [[nodiscard]] int rings() const { return static_cast<int>(digit_wheels.size()); }
+    [[nodiscard]] QString wheel(int ring) const { return digit_wheels.at(ring); }
+    [[nodiscard]] QString chipWorth(int value) const {
         return stem + "_fun_coin_" + QString::number(value);
     }
     [[nodiscard]] QString units(int digit) const { return units_cell + QString::number(digit); }
@@ -30,28 +22,19 @@ struct GridGameCase {
     [[nodiscard]] QString column(int digit) const {
         return "double_window." + stem + "_column_" + QString::number(digit);
     }
-    [[nodiscard]] QString balance() const { return stem + "_balance_txt"; }
-    [[nodiscard]] QString total() const { return stem + "_total_bet_txt"; }
-    [[nodiscard]] QString win() const { return stem + "_total_win_txt"; }
-    [[nodiscard]] QString buy() const { return prefix + "_buy_btn"; }
-    [[nodiscard]] QString message() const { return banner + ".txt"; }
-    [[nodiscard]] QString wheel(int ring) const {
-        return stem + "_wheel" + QString::number(ring + 1);
-    }
-
-    friend void PrintTo(const GridGameCase& game, std::ostream* out) { *out << game.name; }
 };
 
-inline const GridGameCase ziviza_veduve{
-    "ZivizaVeduve",   "G-3",           "double", "double", "Asingle_", "doublRand_", "doublebet",
-    "double_tooltip", "status_bar_mc", 100ms,    2};
-inline const GridGameCase durizi_duruza{
-    "DuriziDuruza", "G-4",     "triple",    "tripple", "single_", "dblRand_",
-    "double_bet",   "tooltip", "tpl_msgMc", 80ms,      3};
+/// The known games that have a hundred-cell grid.
+inline std::vector<KnownGame> gridGames() {
+    std::vector<KnownGame> games;
+    std::ranges::copy_if(knownGames(), std::back_inserter(games),
+                         [](const KnownGame& game) { return game.grid_facts.has_value(); });
+    return games;
+}
 
-class GridGames : public testing::TestWithParam<GridGameCase> {
+class GridGames : public testing::TestWithParam<KnownGame> {
 protected:
-    const GridGameCase& game = GetParam();
+    const GridGameCase game{GetParam()};
 };
 
 /// A cell of the two-digit grid.

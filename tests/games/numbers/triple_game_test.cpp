@@ -10,6 +10,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+const GridGameCase durizi_duruza{knownGame("G-4")};
+
 QString windowCell(int number) {
     return QString("tripple_window_%1.point_%2").arg(number / 100).arg(number % 100);
 }
@@ -68,7 +70,7 @@ TEST(DuriziDuruza, TheRightButtonTakesTheNewestAmountBack) {
     t.hand.tool = Hand::Tool::mouse;
     t.enter("G-4");
     for (const int chip : {5, 10, 5}) {
-        t.tap(durizi_duruza.chip(chip));
+        t.tap(durizi_duruza.chipWorth(chip));
         t.tap(gridCell(12));
     }
     t.tap("triple_double_btn");
