@@ -180,7 +180,7 @@ void CardGame::resetWin() {
     result_.zeroWin();
 }
 
-void CardGame::onResult(bool /*late*/) {
+void CardGame::onResult() {
     wheel_.fnOnSetWinCard(row_.deck.anglesOf(winCard()));
 }
 

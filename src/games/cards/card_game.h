@@ -44,7 +44,7 @@ private:
     void showTick(int seconds) override;
     void resetWin() override;
     void beforeFetch() override { reset_game_scene(); }
-    void onResult(bool late) override;
+    void onResult() override;
     void StartSpin() override;
     void show_Result();
     void fnOnSetWheelWin();

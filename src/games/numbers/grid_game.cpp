@@ -140,9 +140,8 @@ void GridGame::StartSpin() {
     root.sounds.playAlone(rules.drum);
 }
 
-void GridGame::onResult(bool late) {
-    if (late)
-        spin_.slowDownTo(resultDigits());
+void GridGame::onLateResult() {
+    spin_.slowDownTo(resultDigits());
 }
 
 std::vector<int> GridGame::resultDigits() const {

@@ -95,7 +95,7 @@ private:
     void multiplyBets(int factor);
 
     void StartSpin() final;
-    void onResult(bool late) final;
+    void onLateResult() final;
     [[nodiscard]] std::vector<int> resultDigits() const;
     void rotate_wheel_fn();
     void showRings();

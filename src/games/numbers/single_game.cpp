@@ -75,11 +75,6 @@ void SingleGame::StartSpin() {
     result_view_.showSpinning();
 }
 
-void SingleGame::onResult(bool late) {
-    if (late)
-        startFinalSpin();
-}
-
 void SingleGame::startFinalSpin() {
     wheel_.slowDownTo(drawnDigit());
     mono_wheel.setRotation(wheel_.rotation());

@@ -27,7 +27,7 @@ private:
     void resetWin() override { result_view_.clearWinText(); }
 
     void StartSpin() override;
-    void onResult(bool late) override;
+    void onLateResult() override { startFinalSpin(); }
     void startFinalSpin();
     void rotate_wheel_fn();
     void showResult();

@@ -40,7 +40,7 @@ private:
     void showTick(int seconds) override;
     void beforeFetch() override { his_wheel_.hide_his_wheel(); }
     void StartSpin() override;
-    void onResult(bool late) override;
+    void onLateResult() override { check_Result(); }
     void check_Result();
 
     // The result, step by step from the ball's drop
