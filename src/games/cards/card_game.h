@@ -34,6 +34,8 @@ private:
     void clear_all_bet() override;
     void showChip(Outcome outcome);
     void showRefusal(Outcome outcome);
+    /// Unless `text` is empty.
+    void sayInLine(const QString& text) const;
     void showTakenBack(int chips);
     void showStakes();
     void showEmptyBoard() override;
