@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/form.h"
+#include "model/form.h"
 #include "shell/global.h"
 
 namespace tozaro {

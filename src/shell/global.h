@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/value.h"
 #include "platform/http.h"
-#include "shell/value.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/board.h"
-#include "platform/random.h"
+#include "model/random.h"
 
 namespace tozaro {
 
