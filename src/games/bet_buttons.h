@@ -2,6 +2,7 @@
 
 #include "games/board.h"
 #include "scene/object.h"
+#include "shell/global.h"
 
 namespace tozaro {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "model/numbers/angles.h"
+#include "model/purse.h"
 #include "model/value.h"
 #include "platform/http.h"
 
 #include <QDateTime>
-
-#include <array>
 
 namespace tozaro {
 
@@ -14,8 +14,9 @@ struct TicketRow {
     QString Id;
 };
 
-/// The one shared state record. It lives for the whole run, and nothing of it is saved.
-struct global {
+/// The one shared state record. It lives for the whole run, and nothing of it is saved. The money
+/// that the boards move is in its `Purse`.
+struct global : Purse {
     explicit global(const QDateTime& now) : today(now), myDate(now) { global_today_is(); }
 
     // Login
@@ -48,12 +49,8 @@ struct global {
     QString sfs_winning_pos;
     QString sfs_accounts_datas;
 
-    // Money
-    Money player_credit;  ///< the server's last balance, less the stakes and tickets since
-    Money total_bet;      ///< the stakes on the board that are not bought yet
-    Money previous_total; ///< the total of the last ticket, for the repeat bet
+    // Money, besides the purse's
     Money win_amount;
-    int coinValue = 1;
 
     // The draw cycle of the game being played
     Handle game_timer;
@@ -95,9 +92,6 @@ struct global {
     QDateTime today; ///< when the terminal was started
     QString currentMonth;
     QString currentDay;
-
-    /// Degrees by digit.
-    using Angles = std::array<int, 10>;
 
     // Ziviza Veduve: the last result's digits, and where each wheel starts its last spin and rests
     int double_pos_1 = -1;

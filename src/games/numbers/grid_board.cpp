@@ -1,6 +1,7 @@
 #include "games/numbers/grid_board.h"
 
 #include "games/random_pick.h"
+#include "model/value.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ std::vector<int> limitsOf(const std::vector<CellKind>& kinds) {
 
 } // namespace
 
-GridBoard::GridBoard(global& record, const std::vector<CellKind>& kinds)
+GridBoard::GridBoard(Purse& record, const std::vector<CellKind>& kinds)
     : Board(record, limitsOf(kinds)), kinds_(kinds), multiplying_order_(size()) {
     for (const CellKind& kind : kinds) {
         for (int number = 0; number < countOf(kind.digits); ++number)

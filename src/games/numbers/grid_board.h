@@ -26,7 +26,7 @@ struct CellKind {
 /// The stakes of a game of two or three digits. Its cells are numbered through, kind after kind.
 class GridBoard : public Board {
 public:
-    GridBoard(global& record, const std::vector<CellKind>& kinds);
+    GridBoard(Purse& record, const std::vector<CellKind>& kinds);
 
     [[nodiscard]] QString string_no(int index) const;
     [[nodiscard]] int prospectiveWin(int index) const;

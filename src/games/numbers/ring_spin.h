@@ -1,6 +1,10 @@
 #pragma once
 
-#include "shell/global.h"
+#include "model/numbers/angles.h"
+
+#include <QString>
+
+#include <vector>
 
 namespace tozaro {
 
@@ -8,8 +12,8 @@ namespace tozaro {
 struct RingRules {
     QString name;
     /// Where the final spin starts and where it ends, for each digit.
-    global::Angles start;
-    global::Angles rest;
+    Angles start;
+    Angles rest;
     /// 1 is clockwise, -1 the other way.
     int direction;
     /// The ring stops when the speed, in degrees a frame, has fallen below this.

@@ -7,7 +7,7 @@ constexpr int limit_per_digit = 5000;
 
 } // namespace
 
-SingleBoard::SingleBoard(global& record) : Board(record, std::vector(digits, limit_per_digit)) {}
+SingleBoard::SingleBoard(Purse& record) : Board(record, std::vector(digits, limit_per_digit)) {}
 
 void SingleBoard::coverEverySecond(int first) {
     for (int digit = first; digit < digits; digit += 2)

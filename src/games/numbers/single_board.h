@@ -9,7 +9,7 @@ class SingleBoard : public Board {
 public:
     static constexpr int digits = 10;
 
-    explicit SingleBoard(global& record);
+    explicit SingleBoard(Purse& record);
 
     /// These two pass over a digit that the balance or the limit rules out.
     void odd_bet_fn() { coverEverySecond(1); }

@@ -9,7 +9,7 @@ constexpr int stake_limit = 5000;
 
 } // namespace
 
-RouletteBoard::RouletteBoard(global& record)
+RouletteBoard::RouletteBoard(Purse& record)
     : Board(record, std::vector(roulette::positions().size(), stake_limit)) {}
 
 bool RouletteBoard::double_bet() {
