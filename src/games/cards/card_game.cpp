@@ -1,6 +1,6 @@
 #include "games/cards/card_game.h"
 
-#include "games/random_pick.h"
+#include "model/random_pick.h"
 
 namespace tozaro::cards {
 namespace {

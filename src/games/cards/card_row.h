@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games/bet_buttons.h"
-#include "games/cards/deck.h"
 #include "games/game_row.h"
+#include "model/cards/deck.h"
 
 namespace tozaro::cards {
 

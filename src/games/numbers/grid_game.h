@@ -2,8 +2,8 @@
 
 #include "games/game.h"
 #include "games/numbers/hundred_grid.h"
-#include "games/numbers/ring_spin.h"
 #include "games/win_popup.h"
+#include "model/numbers/ring_spin.h"
 
 #include <deque>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/numbers/grid_board.h"
+#include "model/numbers/grid_board.h"
 #include "panel/panel_row.h"
 
 namespace tozaro {

@@ -1,8 +1,8 @@
 #include "games/numbers/single_board_view.h"
 
 #include "games/numbers/open_buttons.h"
-#include "games/random_pick.h"
 #include "games/shared_sounds.h"
+#include "model/random_pick.h"
 
 namespace tozaro {
 namespace {

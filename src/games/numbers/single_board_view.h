@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/messages.h"
-#include "games/numbers/single_board.h"
+#include "model/numbers/single_board.h"
 #include "shell/root.h"
 
 namespace tozaro {

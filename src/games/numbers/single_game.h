@@ -3,7 +3,7 @@
 #include "games/game.h"
 #include "games/numbers/single_board_view.h"
 #include "games/numbers/single_result_view.h"
-#include "games/numbers/single_wheel.h"
+#include "model/numbers/single_wheel.h"
 
 namespace tozaro {
 

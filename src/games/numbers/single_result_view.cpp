@@ -1,7 +1,7 @@
 #include "games/numbers/single_result_view.h"
 
 #include "games/bonus.h"
-#include "games/numbers/single_board.h"
+#include "model/numbers/single_board.h"
 
 namespace tozaro {
 namespace {

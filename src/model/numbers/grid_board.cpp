@@ -1,6 +1,6 @@
-#include "games/numbers/grid_board.h"
+#include "model/numbers/grid_board.h"
 
-#include "games/random_pick.h"
+#include "model/random_pick.h"
 #include "model/value.h"
 
 #include <algorithm>

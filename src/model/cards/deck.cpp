@@ -1,4 +1,4 @@
-#include "games/cards/deck.h"
+#include "model/cards/deck.h"
 
 #include "model/value.h"
 

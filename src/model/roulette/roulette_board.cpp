@@ -1,6 +1,6 @@
-#include "games/roulette/roulette_board.h"
+#include "model/roulette/roulette_board.h"
 
-#include "games/roulette/layout.h"
+#include "model/roulette/layout.h"
 
 namespace tozaro::roulette {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/numbers/single_board.h"
+#include "model/numbers/single_board.h"
 
 namespace tozaro {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/board.h"
+#include "model/board.h"
 #include "model/random.h"
 
 namespace tozaro {

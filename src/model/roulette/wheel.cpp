@@ -1,4 +1,4 @@
-#include "games/roulette/wheel.h"
+#include "model/roulette/wheel.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/board.h"
-#include "games/cards/deck.h"
+#include "model/board.h"
+#include "model/cards/deck.h"
 
 namespace tozaro::cards {
 

@@ -1,4 +1,4 @@
-#include "games/cards/card_board.h"
+#include "model/cards/card_board.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "games/numbers/ring_spin.h"
+#include "model/numbers/ring_spin.h"
 
 #include <algorithm>
 

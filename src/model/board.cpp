@@ -1,4 +1,4 @@
-#include "games/board.h"
+#include "model/board.h"
 
 namespace tozaro {
 

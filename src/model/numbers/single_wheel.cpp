@@ -1,4 +1,4 @@
-#include "games/numbers/single_wheel.h"
+#include "model/numbers/single_wheel.h"
 
 #include "model/numbers/angles.h"
 
