@@ -93,6 +93,8 @@ struct global : Purse {
     QString currentMonth;
     QString currentDay;
 
+    using Angles = numbers::Angles;
+
     // Ziviza Veduve: the last result's digits, and where each wheel starts its last spin and rests
     int double_pos_1 = -1;
     int double_pos_2 = -1;

@@ -2,7 +2,7 @@
 
 #include "games/numbers/open_buttons.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 GridGame::GridGame(Root& owner, const GridRow& game_row, PrintHooks& printer)
     : Game(owner, game_row, printer), rules(game_row), board_(sfs_global, rules.cells),
@@ -182,4 +182,4 @@ void GridGame::hideWinPopup() {
     forgetWin();
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

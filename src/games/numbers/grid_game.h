@@ -7,7 +7,7 @@
 
 #include <deque>
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// What the two games with hundred-cell grids differ in, besides what all games do.
 struct GridRow : GameRow {
@@ -110,4 +110,4 @@ private:
     Handle turning_;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

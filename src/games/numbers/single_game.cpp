@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 /// Where the time bar's mask stands as a period begins, and how far it moves each second.
@@ -122,4 +122,4 @@ void SingleGame::reset_values_fn() {
         messages.showInLine("");
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

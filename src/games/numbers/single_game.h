@@ -5,7 +5,7 @@
 #include "games/numbers/single_result_view.h"
 #include "model/numbers/single_wheel.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// Dodeve Duvura: one digit is drawn, with a bonus multiplier.
 class SingleGame : public Game {
@@ -46,4 +46,4 @@ private:
     Handle s1Channel;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -2,9 +2,9 @@
 
 #include <array>
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// Degrees by digit.
 using Angles = std::array<int, 10>;
 
-} // namespace tozaro
+} // namespace tozaro::numbers

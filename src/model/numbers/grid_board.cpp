@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 std::vector<int> limitsOf(const std::vector<CellKind>& kinds) {
@@ -60,4 +60,4 @@ void GridBoard::writeStakes(Form& form) const {
     }
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -3,7 +3,7 @@
 #include "model/board.h"
 #include "model/random.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 inline constexpr int grid_side = 10;
 inline constexpr int grid_cells = grid_side * grid_side;
@@ -49,4 +49,4 @@ private:
     std::vector<int> multiplying_order_;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// How one ring of digits comes to rest.
 struct RingRules {
@@ -58,4 +58,4 @@ private:
     double turned_ = 0;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -1,6 +1,6 @@
 #include "model/numbers/single_board.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 constexpr int limit_per_digit = 5000;
@@ -22,4 +22,4 @@ bool SingleBoard::double_fn() {
     return true;
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -2,7 +2,7 @@
 
 #include "model/board.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// The stakes of Dodeve Duvura: one position for each digit.
 class SingleBoard : public Board {
@@ -22,4 +22,4 @@ private:
     void coverEverySecond(int first);
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -2,7 +2,7 @@
 
 #include "model/numbers/angles.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 /// The rotation at which each digit stands at the pointer.
@@ -39,4 +39,4 @@ bool SingleWheel::advance() {
     return true;
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers
