@@ -14,9 +14,9 @@ namespace tozaro {
 
 std::vector<GameDescriptor> allGames(PrintHooks& printer) {
     std::vector<GameDescriptor> games;
-    games.push_back(describe<SingleGame>(singleRow(), printer));
-    games.push_back(describe<DoubleGame>(doubleRow(), printer));
-    games.push_back(describe<TripleGame>(tripleRow(), printer));
+    games.push_back(describe<numbers::SingleGame>(numbers::singleRow(), printer));
+    games.push_back(describe<numbers::DoubleGame>(numbers::doubleRow(), printer));
+    games.push_back(describe<numbers::TripleGame>(numbers::tripleRow(), printer));
     games.push_back(describe<roulette::RouletteGame>(roulette::rouletteRow(), printer));
     for (const cards::CardRow& row : cards::cardRows())
         games.push_back(describe<cards::CardGame>(row, printer));

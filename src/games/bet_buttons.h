@@ -1,7 +1,8 @@
 #pragma once
 
-#include "games/board.h"
+#include "model/board.h"
 #include "scene/object.h"
+#include "shell/global.h"
 
 namespace tozaro {
 

@@ -109,7 +109,9 @@ void Game::takeResult(const Standing& standing, Money won, bool late) {
     storeResult(standing, row.descriptor, sfs_global);
     sfs_global.bonus = standing.bonus;
     sfs_global.win_amount = won;
-    onResult(late);
+    onResult();
+    if (late)
+        onLateResult();
 }
 
 void Game::endResultDisplay() {

@@ -32,8 +32,10 @@ protected:
     virtual void onChipChosen() {}
     /// Just before the result is asked for, after the refund of a game that has one.
     virtual void beforeFetch() {}
-    /// The result is in `global`. `late` when the wheel is turning already.
-    virtual void onResult(bool late) = 0;
+    /// The result is in `global`.
+    virtual void onResult() {}
+    /// After `onResult`, when the result came while the wheel was turning already.
+    virtual void onLateResult() {}
     /// Plays a sound that the game's sound switch, if it has one, can silence.
     virtual void Play_Sound(const Sound& sound);
     /// Empties the board and gives the stakes back.

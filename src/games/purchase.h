@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/board.h"
+#include "model/board.h"
 #include "shell/server.h"
 
 namespace tozaro {

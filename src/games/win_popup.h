@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/money.h"
 #include "scene/object.h"
-#include "shell/money.h"
 
 namespace tozaro {
 

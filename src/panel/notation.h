@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/value.h"
+#include "model/value.h"
 
 #include <functional>
 

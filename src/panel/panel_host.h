@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/money.h"
+#include "model/money.h"
 
 namespace tozaro {
 

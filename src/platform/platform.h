@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/random.h"
 #include "platform/device.h"
 #include "platform/http.h"
-#include "platform/random.h"
 #include "platform/scheduler.h"
 #include "platform/sound.h"
 #include "platform/stores.h"

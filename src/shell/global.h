@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/numbers/angles.h"
+#include "model/purse.h"
+#include "model/value.h"
 #include "platform/http.h"
-#include "shell/value.h"
 
 #include <QDateTime>
 
-#include <array>
 #include <map>
 
 namespace tozaro {
@@ -15,8 +16,9 @@ struct TicketRow {
     QString Id;
 };
 
-/// The one shared state record. It lives for the whole run, and nothing of it is saved.
-struct global {
+/// The one shared state record. It lives for the whole run, and nothing of it is saved. The money
+/// that the boards move is in its `Purse`.
+struct global : Purse {
     explicit global(const QDateTime& now) : today(now), myDate(now) { global_today_is(); }
 
     // Login
@@ -49,12 +51,8 @@ struct global {
     QString sfs_winning_pos;
     QString sfs_accounts_datas;
 
-    // Money
-    Money player_credit;  ///< the server's last balance, less the stakes and tickets since
-    Money total_bet;      ///< the stakes on the board that are not bought yet
-    Money previous_total; ///< the total of the last ticket, for the repeat bet
+    // Money, besides the purse's
     Money win_amount;
-    int coinValue = 1;
 
     // The draw cycle of the game being played
     Handle game_timer;
@@ -99,8 +97,7 @@ struct global {
     QString currentMonth;
     QString currentDay;
 
-    /// Degrees by digit.
-    using Angles = std::array<int, 10>;
+    using Angles = numbers::Angles;
 
     // Ziviza Veduve: the last result's digits, and where each wheel starts its last spin and rests
     int double_pos_1 = -1;

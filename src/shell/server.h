@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/form.h"
 #include "platform/http.h"
 #include "platform/scheduler.h"
-#include "shell/form.h"
 #include "shell/global.h"
 #include "shell/reply.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/cards/card_board.h"
 #include "games/cards/card_row.h"
+#include "model/cards/card_board.h"
 
 namespace tozaro::cards {
 

@@ -1,6 +1,6 @@
 #include "games/cards/card_game.h"
 
-#include "games/random_pick.h"
+#include "model/random_pick.h"
 
 namespace tozaro::cards {
 namespace {
@@ -57,7 +57,7 @@ void CardGame::openBoard(Handles& hooks) {
                           .clear = [this] { clear_all_bet(); },
                           .repeat = [this] { repeat_bet_clicked(); },
                           .bet = [this] { PurchaseTicket_fn(); }});
-    if (row_.inLines())
+    if (row_.has_sound_switch)
         hooks += scene[row_.own("_music_btn")].on(Event::click, [this] { Toggle_Sound(); });
 }
 
@@ -67,8 +67,7 @@ void CardGame::closeBoard() {
 }
 
 void CardGame::onChipChosen() {
-    if (row_.inLines())
-        messages.showInLine("PLACE YOUR CHIPS");
+    sayInLine(row_.says.place_chips);
     Play_Sound(sounds::coin_clickSnd);
 }
 
@@ -97,7 +96,7 @@ void CardGame::double_bet_clicked() {
     const Outcome outcome = board_.double_bet();
     if (outcome.kind == Outcome::placed)
         Play_Sound(sounds::click_sound);
-    else if (outcome.kind != Outcome::no_credit || !row_.inLines())
+    else if (outcome.kind != Outcome::no_credit || row_.says.double_tells_short_balance)
         showRefusal(outcome);
     showStakes();
 }
@@ -121,8 +120,7 @@ void CardGame::showChip(Outcome outcome) {
         showRefusal(outcome);
         return;
     }
-    if (row_.inLines())
-        messages.showInLine("PLACE YOUR CHIPS");
+    sayInLine(row_.says.place_chips);
     Play_Sound(sounds::click_sound);
 }
 
@@ -131,12 +129,17 @@ void CardGame::showRefusal(Outcome outcome) {
     const QString limit_text =
         (outcome.kind == Outcome::under_minimum ? "MINIMUM BET IS:" : "MAXIMUM BET IS:") +
         QString::number(outcome.limit);
-    if (row_.inLines())
+    if (row_.says.refusals_in_line)
         messages.showInLine(no_credit ? "TOPUP PLEASE!!" : limit_text);
     else if (no_credit)
         messages.showLabel("top_up");
     else
         messages.showInBanner(limit_text);
+}
+
+void CardGame::sayInLine(const QString& text) const {
+    if (!text.isEmpty())
+        messages.showInLine(text);
 }
 
 void CardGame::showTakenBack(int chips) {
@@ -169,7 +172,7 @@ void CardGame::showElapsed(int seconds_left) {
 }
 
 void CardGame::showTick(int seconds) {
-    if (row_.inLines() && seconds <= row_.cycle.closes_at)
+    if (row_.repeats_no_more && seconds <= row_.cycle.closes_at)
         messages.showInLine(row_.no_more_text);
 }
 
@@ -180,7 +183,7 @@ void CardGame::resetWin() {
     result_.zeroWin();
 }
 
-void CardGame::onResult(bool /*late*/) {
+void CardGame::onResult() {
     wheel_.fnOnSetWinCard(row_.deck.anglesOf(winCard()));
 }
 
@@ -209,16 +212,16 @@ void CardGame::fnOnSetWheelWin() {
     const bool won = sfs_global.win_amount > 0;
     if (won)
         announceWin();
-    else if (row_.inLines())
-        messages.showInLine("BETTER LUCK NEXT TIME");
+    else
+        sayInLine(row_.says.no_win);
     sfs_global.winpop_timer = root.scheduler.after(won ? win_shown_for : loss_shown_for,
                                                    [this] { winpop_timercomplete_fn(); });
 }
 
 void CardGame::announceWin() {
     Play_Sound(sounds::Snd_Card_Win);
-    if (row_.inLines())
-        messages.showInLine("YOU WON! " + sfs_global.win_amount.plain());
+    if (!row_.says.won.isEmpty())
+        messages.showInLine(row_.says.won + sfs_global.win_amount.plain());
     if (row_.banner_tells_win)
         messages.showLabel("you_win");
     result_.celebrate(sfs_global.bonus, sfs_global.win_amount);

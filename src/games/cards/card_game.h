@@ -34,6 +34,8 @@ private:
     void clear_all_bet() override;
     void showChip(Outcome outcome);
     void showRefusal(Outcome outcome);
+    /// Unless `text` is empty.
+    void sayInLine(const QString& text) const;
     void showTakenBack(int chips);
     void showStakes();
     void showEmptyBoard() override;
@@ -44,7 +46,7 @@ private:
     void showTick(int seconds) override;
     void resetWin() override;
     void beforeFetch() override { reset_game_scene(); }
-    void onResult(bool late) override;
+    void onResult() override;
     void StartSpin() override;
     void show_Result();
     void fnOnSetWheelWin();

@@ -28,6 +28,13 @@ CardRow lineGame(GameDescriptor descriptor, Deck deck) {
     row.captions = {"DOUBLE UP", "CLEAR", "REPEAT", "BET"};
     row.rank_frames = RankFrames::court_letter;
     row.win_text.zeroed_mid_period = true;
+    row.has_sound_switch = true;
+    row.says = {.place_chips = "PLACE YOUR CHIPS",
+                .no_win = "BETTER LUCK NEXT TIME",
+                .won = "YOU WON! ",
+                .refusals_in_line = true,
+                .double_tells_short_balance = false};
+    row.repeats_no_more = true;
     return row;
 }
 

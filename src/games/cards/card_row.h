@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games/bet_buttons.h"
-#include "games/cards/deck.h"
 #include "games/game_row.h"
+#include "model/cards/deck.h"
 
 namespace tozaro::cards {
 
@@ -27,8 +27,23 @@ struct WinTextRules {
     bool emptied_at_spin = false;
 };
 
+/// What a card game says beyond the messages of every game. An empty text is not said.
+struct CardMessages {
+    /// In the message line, when a chip is chosen or placed.
+    QString place_chips;
+    /// In the message line, at a result that wins nothing.
+    QString no_win;
+    /// In the message line, before the amount of a win.
+    QString won;
+    /// A refused chip is told in the message line. Otherwise the banner tells it, and a short
+    /// balance shows its label "top_up".
+    bool refusals_in_line = false;
+    /// A double that the balance does not cover is told as a refused chip is.
+    bool double_tells_short_balance = true;
+};
+
 /// Everything in which one card game differs from the other four. What follows from the layout
-/// alone (the sound switch, the stake marks, where messages go) follows from `deck`.
+/// alone (the names of the cards and lines, the stake marks) follows from `deck`.
 struct CardRow : GameRow {
     explicit CardRow(Deck cards) : deck(std::move(cards)) {}
 
@@ -47,6 +62,11 @@ struct CardRow : GameRow {
     bool banner_tells_win = false;
     bool has_win_ground = true;
     bool has_clock = false;
+    /// The switch `_music_btn`, which silences the game's own sounds.
+    bool has_sound_switch = false;
+    CardMessages says;
+    /// The message line shows `no_more_text` again at each tick while betting is closed.
+    bool repeats_no_more = false;
 
     [[nodiscard]] bool inLines() const { return deck.layout() == Layout::line; }
     /// The name of one of the game's own objects: "_bet_btn" gives "card12_bet_btn".

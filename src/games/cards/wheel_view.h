@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/cards/spin.h"
+#include "model/cards/spin.h"
 #include "scene/object.h"
 
 namespace tozaro::cards {

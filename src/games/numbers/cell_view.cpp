@@ -1,6 +1,6 @@
 #include "games/numbers/cell_view.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 constexpr int plain_look = 1;
@@ -47,4 +47,4 @@ void CellView::showResultLight(int index) const {
     cells_.at(index).gotoAndStop(result_look);
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

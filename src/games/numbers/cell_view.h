@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/numbers/grid_board.h"
+#include "model/numbers/grid_board.h"
 #include "scene/object.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// Draws the cells of a `GridBoard`, by the board's own indices.
 class CellView {
@@ -30,4 +30,4 @@ private:
     std::vector<Object> cells_;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -4,7 +4,7 @@
 #include "games/numbers/grid_history.h"
 #include "games/numbers/open_buttons.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 constexpr int yellow_from = 20;
@@ -140,4 +140,4 @@ void DoubleGame::DisplyWin_no() {
     cells_.showResultLight(grid_.cell(10 * sfs_global.double_pos_1 + sfs_global.double_pos_2));
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

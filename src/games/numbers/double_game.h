@@ -2,7 +2,7 @@
 
 #include "games/numbers/grid_game.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// Ziviza Veduve: bets on the units digit (Andar), the tens digit (Bahar) and the whole number.
 class DoubleGame : public GridGame {
@@ -41,4 +41,4 @@ private:
     Handle wheelArrow_timer;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -2,7 +2,7 @@
 
 #include "games/numbers/open_buttons.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 GridGame::GridGame(Root& owner, const GridRow& game_row, PrintHooks& printer)
     : Game(owner, game_row, printer), rules(game_row), board_(sfs_global, rules.cells),
@@ -140,9 +140,8 @@ void GridGame::StartSpin() {
     root.sounds.playAlone(rules.drum);
 }
 
-void GridGame::onResult(bool late) {
-    if (late)
-        spin_.slowDownTo(resultDigits());
+void GridGame::onLateResult() {
+    spin_.slowDownTo(resultDigits());
 }
 
 std::vector<int> GridGame::resultDigits() const {
@@ -183,4 +182,4 @@ void GridGame::hideWinPopup() {
     forgetWin();
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

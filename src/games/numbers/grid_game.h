@@ -2,12 +2,12 @@
 
 #include "games/game.h"
 #include "games/numbers/hundred_grid.h"
-#include "games/numbers/ring_spin.h"
 #include "games/win_popup.h"
+#include "model/numbers/ring_spin.h"
 
 #include <deque>
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// What the two games with hundred-cell grids differ in, besides what all games do.
 struct GridRow : GameRow {
@@ -95,7 +95,7 @@ private:
     void multiplyBets(int factor);
 
     void StartSpin() final;
-    void onResult(bool late) final;
+    void onLateResult() final;
     [[nodiscard]] std::vector<int> resultDigits() const;
     void rotate_wheel_fn();
     void showRings();
@@ -110,4 +110,4 @@ private:
     Handle turning_;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

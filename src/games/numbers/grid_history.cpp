@@ -1,6 +1,6 @@
 #include "games/numbers/grid_history.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 constexpr int double_slots = 10;
@@ -47,4 +47,4 @@ void tripple_displayHistory_fn(const Object& strip, const global& sfs_global) {
     }
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

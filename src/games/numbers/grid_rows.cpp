@@ -2,7 +2,7 @@
 
 #include "games/numbers/panel_rows.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 GridRow commonRow(const std::vector<CellKind>& cells) {
@@ -128,4 +128,4 @@ const GridRow& tripleRow() {
     return row;
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

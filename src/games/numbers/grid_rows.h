@@ -2,11 +2,11 @@
 
 #include "games/numbers/grid_game.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// Ziviza Veduve.
 const GridRow& doubleRow();
 /// Durizi Duruza.
 const GridRow& tripleRow();
 
-} // namespace tozaro
+} // namespace tozaro::numbers

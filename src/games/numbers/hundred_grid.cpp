@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 HundredGrid::HundredGrid(const Object& window, const QString& prefix, CellView& cells,
                          LineBets& bets)
@@ -83,4 +83,4 @@ void HundredGrid::leave(Selector& selector) {
     selector.leaving.reset();
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

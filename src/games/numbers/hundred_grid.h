@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// The board indices of a row's or a column's cells, the lowest number first.
 using Line = std::array<int, grid_side>;
@@ -58,4 +58,4 @@ private:
     std::vector<Selector> selectors_;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

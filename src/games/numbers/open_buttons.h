@@ -2,7 +2,7 @@
 
 #include "scene/object.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// Hooks a button, which is lit for as long as it is hooked.
 inline void openButton(Handles& hooks, const Object& button, Event event, Task action) {
@@ -19,4 +19,4 @@ inline void openPicks(Handles& hooks, const Object& screen, const QString& stem,
         openButton(hooks, screen[stem + QString::number(count)], event, [=] { pick(count); });
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

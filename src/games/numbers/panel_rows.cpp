@@ -1,6 +1,6 @@
 #include "games/numbers/panel_rows.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 /// Stakes on `digits` digits of the result, after its last `dropped` digits are taken off.
@@ -73,4 +73,4 @@ PanelRow triplePanelRow(const std::vector<CellKind>& cells) {
     return row;
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "games/numbers/grid_board.h"
+#include "model/numbers/grid_board.h"
 #include "panel/panel_row.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 PanelRow singlePanelRow();
 PanelRow doublePanelRow(const std::vector<CellKind>& cells);
 PanelRow triplePanelRow(const std::vector<CellKind>& cells);
 
-} // namespace tozaro
+} // namespace tozaro::numbers

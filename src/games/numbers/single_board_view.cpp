@@ -1,10 +1,10 @@
 #include "games/numbers/single_board_view.h"
 
 #include "games/numbers/open_buttons.h"
-#include "games/random_pick.h"
 #include "games/shared_sounds.h"
+#include "model/random_pick.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 /// The chips that a stake is shown as, from the bottom of the stack.
@@ -130,4 +130,4 @@ void SingleBoardView::showButtons() const {
     previous_btn_.setVisible(open_ && board_.canRepeat());
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

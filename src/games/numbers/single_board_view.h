@@ -1,10 +1,10 @@
 #pragma once
 
 #include "games/messages.h"
-#include "games/numbers/single_board.h"
+#include "model/numbers/single_board.h"
 #include "shell/root.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// Dodeve Duvura's ten digits and its bet buttons: passes touches to the board and shows what
 /// came of them. A button that cannot act is hidden.
@@ -45,4 +45,4 @@ private:
     bool open_ = false;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

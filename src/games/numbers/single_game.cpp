@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 /// Where the time bar's mask stands as a period begins, and how far it moves each second.
@@ -75,11 +75,6 @@ void SingleGame::StartSpin() {
     result_view_.showSpinning();
 }
 
-void SingleGame::onResult(bool late) {
-    if (late)
-        startFinalSpin();
-}
-
 void SingleGame::startFinalSpin() {
     wheel_.slowDownTo(drawnDigit());
     mono_wheel.setRotation(wheel_.rotation());
@@ -127,4 +122,4 @@ void SingleGame::reset_values_fn() {
         messages.showInLine("");
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -3,9 +3,9 @@
 #include "games/game.h"
 #include "games/numbers/single_board_view.h"
 #include "games/numbers/single_result_view.h"
-#include "games/numbers/single_wheel.h"
+#include "model/numbers/single_wheel.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// Dodeve Duvura: one digit is drawn, with a bonus multiplier.
 class SingleGame : public Game {
@@ -27,7 +27,7 @@ private:
     void resetWin() override { result_view_.clearWinText(); }
 
     void StartSpin() override;
-    void onResult(bool late) override;
+    void onLateResult() override { startFinalSpin(); }
     void startFinalSpin();
     void rotate_wheel_fn();
     void showResult();
@@ -46,4 +46,4 @@ private:
     Handle s1Channel;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

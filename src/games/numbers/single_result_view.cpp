@@ -1,9 +1,9 @@
 #include "games/numbers/single_result_view.h"
 
 #include "games/bonus.h"
-#include "games/numbers/single_board.h"
+#include "model/numbers/single_board.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 constexpr int history_length = 10;
@@ -86,4 +86,4 @@ void SingleResultView::showPastDraw(const Object& box, int index) const {
     showBonus(box["bns"], bonus);
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -3,7 +3,7 @@
 #include "games/win_popup.h"
 #include "shell/global.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// What Dodeve Duvura shows of a draw: the wheel's centre, the lights, the win and the history.
 class SingleResultView {
@@ -36,4 +36,4 @@ private:
     std::vector<Object> history_boxes_;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -2,7 +2,7 @@
 
 #include "games/numbers/panel_rows.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 const GameRow& singleRow() {
     static const GameRow row{
@@ -28,4 +28,4 @@ const GameRow& singleRow() {
     return row;
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

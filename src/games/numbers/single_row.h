@@ -2,8 +2,8 @@
 
 #include "games/game_row.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 const GameRow& singleRow();
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -4,7 +4,7 @@
 #include "games/numbers/grid_history.h"
 #include "games/numbers/open_buttons.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 constexpr int glow_rest_frame = 20;
@@ -201,4 +201,4 @@ void TripleGame::winpop_timercomplete_fn() {
     endResultDisplay();
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

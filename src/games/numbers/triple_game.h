@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// Durizi Duruza: bets on the units digit, the last two digits and the whole number.
 class TripleGame : public GridGame {
@@ -48,4 +48,4 @@ private:
     Handles result_steps_;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

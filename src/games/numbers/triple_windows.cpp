@@ -1,6 +1,6 @@
 #include "games/numbers/triple_windows.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 constexpr int window_count = 10;
@@ -45,4 +45,4 @@ void TripleWindows::markOnly(int window) const {
     border_.gotoAndStop(window + 1);
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -2,7 +2,7 @@
 
 #include "games/numbers/hundred_grid.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// Durizi Duruza's thousand cells: ten grids, of which a row of selectors shows one at a time.
 class TripleWindows {
@@ -34,4 +34,4 @@ private:
     Handles hooks_;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

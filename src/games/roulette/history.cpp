@@ -1,6 +1,6 @@
 #include "games/roulette/history.h"
 
-#include "games/roulette/layout.h"
+#include "model/roulette/layout.h"
 
 namespace tozaro::roulette {
 namespace {

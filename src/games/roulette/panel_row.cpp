@@ -1,6 +1,6 @@
 #include "games/roulette/panel_row.h"
 
-#include "games/roulette/layout.h"
+#include "model/roulette/layout.h"
 
 namespace tozaro::roulette {
 

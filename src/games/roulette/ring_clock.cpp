@@ -1,6 +1,6 @@
 #include "games/roulette/ring_clock.h"
 
-#include "shell/value.h"
+#include "model/value.h"
 
 namespace tozaro::roulette {
 namespace {

@@ -96,11 +96,6 @@ void RouletteGame::StartSpin() {
     Delay_interval_ = root.scheduler.after(3s, [this] { check_Result(); });
 }
 
-void RouletteGame::onResult(bool late) {
-    if (late)
-        check_Result();
-}
-
 void RouletteGame::check_Result() {
     if (sfs_global.draw_completed)
         wheel_.stopWheel(winNo());

@@ -4,10 +4,10 @@
 #include "games/game.h"
 #include "games/roulette/history.h"
 #include "games/roulette/ring_clock.h"
-#include "games/roulette/roulette_board.h"
 #include "games/roulette/table_view.h"
 #include "games/roulette/wheel_view.h"
 #include "games/win_popup.h"
+#include "model/roulette/roulette_board.h"
 
 namespace tozaro::roulette {
 
@@ -40,7 +40,7 @@ private:
     void showTick(int seconds) override;
     void beforeFetch() override { his_wheel_.hide_his_wheel(); }
     void StartSpin() override;
-    void onResult(bool late) override;
+    void onLateResult() override { check_Result(); }
     void check_Result();
 
     // The result, step by step from the ball's drop

@@ -1,7 +1,7 @@
 #include "games/roulette/roulette_row.h"
 
-#include "games/roulette/layout.h"
 #include "games/roulette/panel_row.h"
+#include "model/roulette/layout.h"
 
 namespace tozaro::roulette {
 namespace {

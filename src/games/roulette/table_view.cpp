@@ -1,6 +1,6 @@
 #include "games/roulette/table_view.h"
 
-#include "games/roulette/layout.h"
+#include "model/roulette/layout.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/board.h"
+#include "model/board.h"
 #include "scene/object.h"
 
 namespace tozaro::roulette {

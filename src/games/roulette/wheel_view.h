@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/roulette/wheel.h"
+#include "model/roulette/wheel.h"
 #include "scene/object.h"
 
 namespace tozaro::roulette {

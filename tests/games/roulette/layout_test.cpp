@@ -1,4 +1,4 @@
-#include "games/roulette/layout.h"
+#include "model/roulette/layout.h"
 #include "practice_server/roulette.h"
 #include "roulette_table.h"
 

@@ -4,6 +4,7 @@
 
 #include <QLineF>
 #include <QQuickWindow>
+#include <QTransform>
 
 namespace tozaro::test {
 namespace {
@@ -131,6 +132,31 @@ TEST(RouletteWheel, EverySpinRunsAtFullSpeedDropsOnceAndSlowsToTheIdleTurn) {
         EXPECT_NEAR(nextTurn(wheel), 9.9, 1e-9);
         wheel.stopWheel(12);
         advance(wheel, 90);
+    }
+}
+
+TEST(RouletteWheel, CarriesTheBallWhereQtWouldSeeItsPocketToTheLastBit) {
+    RouletteTable t;
+    const roulette::WheelSizes sizes = roulette::measureWheel(t["mainWheel"]);
+    Wheel idle(sizes);
+    for (int idled = 0; idled < 240; ++idled, advance(idle, 1)) {
+        for (int number = 0; number < 38; ++number) {
+            Wheel wheel = idle;
+            wheel.ballAnimation();
+            wheel.stopWheel(number);
+            while (!wheel.wheelEnterFun()) {
+            }
+            // Through the slowing down and some turns at the idle speed.
+            for (int frame = 0; frame < 150; ++frame, wheel.wheelEnterFun()) {
+                const QPointF seen = sizes.hub + QTransform()
+                                                     .scale(1, sizes.tilt)
+                                                     .rotate(wheel.rotation())
+                                                     .map(sizes.pockets.at(number).seat);
+                const QRectF ball = wheel.ballBox();
+                ASSERT_EQ(ball.x(), seen.x() - sizes.ball.width() / 2) << wheel.rotation();
+                ASSERT_EQ(ball.y(), seen.y() - sizes.ball.height() / 2) << wheel.rotation();
+            }
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "shell/form.h"
+#include "model/form.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "games/board.h"
-#include "platform/random.h"
+#include "model/board.h"
+#include "model/random.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 inline constexpr int grid_side = 10;
 inline constexpr int grid_cells = grid_side * grid_side;
@@ -26,7 +26,7 @@ struct CellKind {
 /// The stakes of a game of two or three digits. Its cells are numbered through, kind after kind.
 class GridBoard : public Board {
 public:
-    GridBoard(global& record, const std::vector<CellKind>& kinds);
+    GridBoard(Purse& record, const std::vector<CellKind>& kinds);
 
     [[nodiscard]] QString string_no(int index) const;
     [[nodiscard]] int prospectiveWin(int index) const;
@@ -49,4 +49,4 @@ private:
     std::vector<int> multiplying_order_;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -1,12 +1,12 @@
-#include "games/numbers/single_wheel.h"
+#include "model/numbers/single_wheel.h"
 
-#include "shell/global.h"
+#include "model/numbers/angles.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 /// The rotation at which each digit stands at the pointer.
-constexpr global::Angles mono_wheelAngle{144, 108, 72, 36, 0, -36, -72, -108, -144, 180};
+constexpr Angles mono_wheelAngle{144, 108, 72, 36, 0, -36, -72, -108, -144, 180};
 
 constexpr double braking = 0.1;
 constexpr double last_speed = 2;
@@ -39,4 +39,4 @@ bool SingleWheel::advance() {
     return true;
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -1,10 +1,11 @@
-#include "games/numbers/grid_board.h"
+#include "model/numbers/grid_board.h"
 
-#include "games/random_pick.h"
+#include "model/random_pick.h"
+#include "model/value.h"
 
 #include <algorithm>
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 std::vector<int> limitsOf(const std::vector<CellKind>& kinds) {
@@ -16,7 +17,7 @@ std::vector<int> limitsOf(const std::vector<CellKind>& kinds) {
 
 } // namespace
 
-GridBoard::GridBoard(global& record, const std::vector<CellKind>& kinds)
+GridBoard::GridBoard(Purse& record, const std::vector<CellKind>& kinds)
     : Board(record, limitsOf(kinds)), kinds_(kinds), multiplying_order_(size()) {
     for (const CellKind& kind : kinds) {
         for (int number = 0; number < countOf(kind.digits); ++number)
@@ -59,4 +60,4 @@ void GridBoard::writeStakes(Form& form) const {
     }
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

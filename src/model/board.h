@@ -1,7 +1,9 @@
 #pragma once
 
-#include "shell/form.h"
-#include "shell/global.h"
+#include "model/form.h"
+#include "model/purse.h"
+
+#include <vector>
 
 namespace tozaro {
 
@@ -22,7 +24,7 @@ enum class Placing { placed, no_credit, over_limit };
 class Board {
 public:
     /// One position for each limit, in the order in which a ticket lists them.
-    Board(global& record, const std::vector<int>& limits);
+    Board(Purse& record, const std::vector<int>& limits);
     virtual ~Board() = default;
 
     [[nodiscard]] const std::vector<BetPosition>& positions() const { return positions_; }
@@ -66,7 +68,7 @@ protected:
     /// Moves `amount` onto a position as one entry of `bet_array`, with no test.
     void add(int index, int amount);
 
-    global& sfs_global;
+    Purse& sfs_global;
 
 private:
     std::vector<BetPosition> positions_;

@@ -1,13 +1,13 @@
-#include "games/numbers/single_board.h"
+#include "model/numbers/single_board.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 constexpr int limit_per_digit = 5000;
 
 } // namespace
 
-SingleBoard::SingleBoard(global& record) : Board(record, std::vector(digits, limit_per_digit)) {}
+SingleBoard::SingleBoard(Purse& record) : Board(record, std::vector(digits, limit_per_digit)) {}
 
 void SingleBoard::coverEverySecond(int first) {
     for (int digit = first; digit < digits; digit += 2)
@@ -22,4 +22,4 @@ bool SingleBoard::double_fn() {
     return true;
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -1,4 +1,4 @@
-#include "shell/value.h"
+#include "model/value.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/random.h"
+#include "model/random.h"
 
 #include <numeric>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "shell/money.h"
+#include "model/money.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/cards/deck.h"
+#include "model/cards/deck.h"
 
 #include <algorithm>
 #include <optional>

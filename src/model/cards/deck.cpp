@@ -1,6 +1,6 @@
-#include "games/cards/deck.h"
+#include "model/cards/deck.h"
 
-#include "shell/value.h"
+#include "model/value.h"
 
 namespace tozaro::cards {
 

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "shell/global.h"
+#include "model/numbers/angles.h"
 
-namespace tozaro {
+#include <QString>
+
+#include <vector>
+
+namespace tozaro::numbers {
 
 /// How one ring of digits comes to rest.
 struct RingRules {
     QString name;
     /// Where the final spin starts and where it ends, for each digit.
-    global::Angles start;
-    global::Angles rest;
+    Angles start;
+    Angles rest;
     /// 1 is clockwise, -1 the other way.
     int direction;
     /// The ring stops when the speed, in degrees a frame, has fallen below this.
@@ -54,4 +58,4 @@ private:
     double turned_ = 0;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

@@ -1,6 +1,6 @@
-#include "games/roulette/roulette_board.h"
+#include "model/roulette/roulette_board.h"
 
-#include "games/roulette/layout.h"
+#include "model/roulette/layout.h"
 
 namespace tozaro::roulette {
 namespace {
@@ -9,7 +9,7 @@ constexpr int stake_limit = 5000;
 
 } // namespace
 
-RouletteBoard::RouletteBoard(global& record)
+RouletteBoard::RouletteBoard(Purse& record)
     : Board(record, std::vector(roulette::positions().size(), stake_limit)) {}
 
 bool RouletteBoard::double_bet() {

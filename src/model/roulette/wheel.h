@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/roulette/layout.h"
+#include "model/roulette/layout.h"
 
 #include <QRectF>
 

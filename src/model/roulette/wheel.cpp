@@ -1,6 +1,4 @@
-#include "games/roulette/wheel.h"
-
-#include <QTransform>
+#include "model/roulette/wheel.h"
 
 #include <cmath>
 
@@ -10,6 +8,30 @@ namespace {
 QRectF boxAround(QPointF centre, QSizeF size) {
     return {centre - QPointF(size.width(), size.height()) / 2, size};
 }
+
+struct Turn {
+    double sine;
+    double cosine;
+};
+
+// The frame on which the ball drops can hang on the last bit of where its pocket is seen. A turn
+// is worked out here as Qt's QTransform works it, to the bit, so that the wheel needs nothing of
+// Qt Gui and still drops the ball on the frames that QTransform would give.
+
+/// A turn by `degrees`, from 0 up to 360: exact at the quarter turns.
+Turn turnBy(double degrees) {
+    if (degrees == 90)
+        return {1, 0};
+    if (degrees == 180)
+        return {0, -1};
+    if (degrees == 270)
+        return {-1, 0};
+    constexpr double radians_per_degree = 0.017453292519943295769;
+    return {std::sin(degrees * radians_per_degree), std::cos(degrees * radians_per_degree)};
+}
+
+/// A matrix entry that is no larger than this counts as 0.
+constexpr double least_entry = 1e-12;
 
 } // namespace
 
@@ -76,7 +98,12 @@ QRectF Wheel::pocketBox() const {
 }
 
 QPointF Wheel::seenAt(QPointF point) const {
-    return sizes_.hub + QTransform().scale(1, sizes_.tilt).rotate(rotation_).map(point);
+    auto [sine, cosine] = turnBy(rotation_);
+    const double tilt = sizes_.tilt;
+    if (std::abs(sine) <= least_entry && std::abs(sine * tilt) <= least_entry)
+        sine = 0;
+    return sizes_.hub + QPointF(cosine * point.x() - sine * point.y(),
+                                sine * tilt * point.x() + cosine * tilt * point.y());
 }
 
 } // namespace tozaro::roulette

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/board.h"
-#include "games/cards/deck.h"
+#include "model/board.h"
+#include "model/cards/deck.h"
 
 namespace tozaro::cards {
 
@@ -27,7 +27,7 @@ struct Line {
 /// The stakes on the cards, by card number, and the tallies of the lines.
 class CardBoard : public Board {
 public:
-    CardBoard(global& record, const Deck& deck, int minVal);
+    CardBoard(Purse& record, const Deck& deck, int minVal);
 
     /// The four suits, then the ranks.
     [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }

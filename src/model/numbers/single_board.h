@@ -1,15 +1,15 @@
 #pragma once
 
-#include "games/board.h"
+#include "model/board.h"
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// The stakes of Dodeve Duvura: one position for each digit.
 class SingleBoard : public Board {
 public:
     static constexpr int digits = 10;
 
-    explicit SingleBoard(global& record);
+    explicit SingleBoard(Purse& record);
 
     /// These two pass over a digit that the balance or the limit rules out.
     void odd_bet_fn() { coverEverySecond(1); }
@@ -22,4 +22,4 @@ private:
     void coverEverySecond(int first);
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers

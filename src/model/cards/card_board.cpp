@@ -1,4 +1,4 @@
-#include "games/cards/card_board.h"
+#include "model/cards/card_board.h"
 
 #include <algorithm>
 #include <numeric>
@@ -20,7 +20,7 @@ bool Line::covers(int card) const {
     return std::ranges::count(Positions, card) > 0;
 }
 
-CardBoard::CardBoard(global& record, const Deck& deck, int minVal)
+CardBoard::CardBoard(Purse& record, const Deck& deck, int minVal)
     : Board(record, std::vector(deck.size(), maxVal)), minVal_(minVal) {
     for (std::vector<int>& cards : deck.lines())
         lines_.push_back({.Positions = std::move(cards)});

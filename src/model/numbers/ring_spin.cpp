@@ -1,8 +1,8 @@
-#include "games/numbers/ring_spin.h"
+#include "model/numbers/ring_spin.h"
 
 #include <algorithm>
 
-namespace tozaro {
+namespace tozaro::numbers {
 namespace {
 
 constexpr double full_speed = 15;
@@ -63,4 +63,4 @@ bool RingSpin::isTurning() const {
     return std::ranges::any_of(rings_, &Ring::turning);
 }
 
-} // namespace tozaro
+} // namespace tozaro::numbers

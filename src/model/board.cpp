@@ -1,8 +1,8 @@
-#include "games/board.h"
+#include "model/board.h"
 
 namespace tozaro {
 
-Board::Board(global& record, const std::vector<int>& limits) : sfs_global(record) {
+Board::Board(Purse& record, const std::vector<int>& limits) : sfs_global(record) {
     for (const int limit : limits)
         positions_.push_back({.maxVal = limit});
 }

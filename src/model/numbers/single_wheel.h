@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace tozaro {
+namespace tozaro::numbers {
 
 /// The motion of Dodeve Duvura's wheel, in degrees: it turns freely until it is given a digit, and
 /// then slows down onto that digit in 181 frames.
@@ -23,4 +23,4 @@ private:
     std::optional<int> target_;
 };
 
-} // namespace tozaro
+} // namespace tozaro::numbers
