@@ -54,7 +54,7 @@ OrnatePlate {
                     horizontalAlignment: Text.AlignRight
                     color: Theme.goldLight
                     font.family: Theme.narrowFont
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.ruleFigureSize
                     font.bold: true
                     text: fact.modelData[1]
                 }

@@ -25,7 +25,7 @@ TableRow {
             objectName: stamp.stem + "_time"
             width: stamp.width
             height: 21
-            font.pixelSize: 17
+            font.pixelSize: Theme.stampTimeSize
         }
         TableCell {
             id: date
@@ -34,7 +34,7 @@ TableRow {
             width: stamp.width
             height: 18
             color: Theme.muted
-            font.pixelSize: 14
+            font.pixelSize: Theme.stampDateSize
         }
     }
 
@@ -52,7 +52,7 @@ TableRow {
             height: row.height
             visible: base.frame === 2
             radius: 4
-            color: "#47340f"
+            color: Theme.rowMark
             border.color: Theme.gold
             border.width: 2
 
@@ -125,7 +125,7 @@ TableRow {
                 height: 30
                 radius: 15
                 visible: status.text !== ""
-                color: "black"
+                color: Theme.statusGround
                 border.color: status.color
             }
         }
