@@ -7,8 +7,6 @@ TableRow {
     id: row
 
     readonly property var widths: table.columnWidths
-    readonly property var statusColors: new Map([["PENDING", "#0066ff"], ["NO WIN", "#ffcc66"],
-                                                 ["DONE", "#00cc00"], ["CANCELLED", "#ff0000"]])
 
     component Stamp: Column {
         id: stamp
@@ -113,7 +111,7 @@ TableRow {
             width: row.widths[7]
             leftPadding: 12
             rightPadding: 12
-            color: row.statusColors.get(text) ?? Theme.ivory
+            color: row.entry.status_color ?? Theme.ivory
             font.bold: true
             text: row.entry.status ?? ""
 
