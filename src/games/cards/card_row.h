@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/bet_buttons.h"
-#include "games/cards/deck.h"
+#include "games/cards/card_board.h"
 #include "games/game_row.h"
 
 namespace tozaro::cards {
@@ -34,8 +34,7 @@ struct CardRow : GameRow {
 
     Deck deck;
     ForBetButtons<QString> captions;
-    /// The least stake that a chip may bring a card to.
-    int minVal = 1;
+    StakeLimits limits;
     /// How many cards each random-pick button stakes.
     std::vector<int> random_picks;
     int history_slots = 10;

@@ -1,13 +1,8 @@
 #include "games/numbers/single_board.h"
 
 namespace tozaro {
-namespace {
 
-constexpr int limit_per_digit = 5000;
-
-} // namespace
-
-SingleBoard::SingleBoard(global& record) : Board(record, std::vector(digits, limit_per_digit)) {}
+SingleBoard::SingleBoard(global& record, int maxVal) : Board(record, std::vector(digits, maxVal)) {}
 
 void SingleBoard::coverEverySecond(int first) {
     for (int digit = first; digit < digits; digit += 2)
