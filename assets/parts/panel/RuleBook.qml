@@ -42,13 +42,13 @@ QtObject {
                     closing(f)],
             sections: [
                 ["The game", `Three wheels draw a number from ${f.lowest} to ${f.highest}. A single wins on `
-                    + "its last digit, a double on its last two digits and a triple on the whole number. If 472 "
-                    + "is drawn, single 2, double 72 and triple 472 win."],
+                    + "its last digit, a double on its last two digits and a triple on the whole number."],
                 ["How to bet", "Choose a chip and touch a cell. The triples lie in ten windows of a hundred: "
                     + "choose a window by its first digit. The buttons along a grid stake a whole row or column, "
                     + "and go on while you hold them. A random pick clears its own grid and puts one chip each on "
                     + "cells chosen for you."],
-                changing("cell"), buying(f), bonus(), claiming()]
+                takingLast("cell", "; on a row or column button, the last chip of each of its cells"), buying(f),
+                bonus(), claiming()]
         };
     }
 
@@ -61,10 +61,10 @@ QtObject {
             sections: [
                 ["The game", `The wheel draws one digit from ${f.lowest} to ${f.highest}. A stake on that digit `
                     + "wins."],
-                ["How to bet", "Choose a chip and touch a digit; each touch adds one chip. ODD puts a chip on 1, "
-                    + "3, 5, 7 and 9, and EVEN on 0, 2, 4, 6 and 8. A random pick clears the board and stakes "
-                    + "2, 4, 6 or 8 digits chosen for you."],
-                changing("digit"), buying(f), bonus(), claiming()]
+                ["How to bet", "Choose a chip and touch a digit; each touch adds one chip. ODD puts a chip on "
+                    + "each odd digit, and EVEN on each even one. A random pick clears the board and stakes as "
+                    + "many digits as its button shows, chosen for you."],
+                takingAll("digit", ""), buying(f), bonus(), claiming()]
         };
     }
 
@@ -78,12 +78,12 @@ QtObject {
                     ["Least on a ticket", `${f.least_ticket}`], closing(f)],
             sections: [
                 ["The game", `Two wheels draw a number from ${f.lowest} to ${f.highest}. Andar wins on its units `
-                    + "digit, Bahar on its tens digit and a double on the whole number. If 47 is drawn, Andar 7, "
-                    + "Bahar 4 and double 47 win."],
+                    + "digit, Bahar on its tens digit and a double on the whole number."],
                 ["How to bet", "Choose a chip and touch a cell; hold it to go on adding chips. The buttons along "
                     + "the grid stake a whole row or column. A random pick clears the doubles and puts one chip "
                     + "each on doubles chosen for you."],
-                changing("cell"), buying(f), bonus(), claiming()]
+                takingAll("cell", "; on a row or column button, the stakes of all its cells"), buying(f), bonus(),
+                claiming()]
         };
     }
 
@@ -100,7 +100,8 @@ QtObject {
                     + "rank and suit: QH is the queen of hearts; S is spades, D diamonds and C clubs."],
                 ["How to bet", "Choose a chip and touch a card; each touch adds one chip. Touch a suit or a rank "
                     + "to put one chip on each of its cards." + picks],
-                changing("card"), buying(f), bonus(), claiming()]
+                takingLast("card", "; on a suit or a rank, the last chip of each of its cards"), buying(f),
+                bonus(), claiming()]
         };
     }
 
@@ -123,7 +124,7 @@ QtObject {
                     + "two numbers for a split, the point where four meet for a corner. The outer edge of a row "
                     + "of three is a street, and the point between two streets a line. The trios lie where the "
                     + "zeros meet the first row. The numbers that a position covers light up."],
-                changing("position"), buying(f), claiming()]
+                takingLast("position", ""), buying(f), claiming()]
         };
     }
 
@@ -135,25 +136,36 @@ QtObject {
         return ["Betting closes", `${f.closes_at} s before the draw`];
     }
 
-    function changing(spot: string): var {
+    // In the games whose take-back gives a spot's whole stake back at once.
+    function takingAll(spot: string, lines: string): var {
+        return changing(`To take a ${spot}'s whole stake back, switch REMOVE on and touch it, or use a mouse's `
+            + `right button${lines}.`);
+    }
+
+    // In the games whose take-back gives the newest chip back, where a double or a repeat added one.
+    function takingLast(spot: string, lines: string): var {
+        return changing(`To take back the last chip on a ${spot}, switch REMOVE on and touch it, or use a `
+            + `mouse's right button${lines}. What a double or a repeat added counts as one chip.`);
+    }
+
+    function changing(takingBack: string): var {
         return ["Changing your stakes",
-            `To take chips back from a ${spot}, switch REMOVE on and touch it, or use a mouse's right button. `
-            + "Choose a chip to go on betting. The buttons at the bottom clear the board, multiply your stakes, "
-            + "or lay your last ticket again."];
+            takingBack + " Choose a chip to go on betting. The buttons at the bottom clear the board, multiply "
+            + "your stakes, or lay your last ticket again."];
     }
 
     function buying(f: var): var {
         return ["Buying a ticket",
             `Stakes play only once they are bought. Press BET before betting closes, ${f.closes_at} seconds `
             + "before the draw; you may buy several tickets for one draw. While PRINT is off, the stakes still "
-            + "on the board are bought for you when betting closes."];
+            + `on the board are bought for you when betting closes, if they come to ${f.least_ticket} or more.`];
     }
 
     function bonus(): var {
         return ["Bonus",
             "A draw may come with a bonus multiplier, which the wheel shows when it stops. The lists of "
-            + "results and tickets write it before a K: \"3K\" is a bonus of 3, and a letter without "
-            + "a number means that the draw had none."];
+            + "results and tickets write it as its number before a K; on a ticket, a letter without a number "
+            + "means that the draw had none."];
     }
 
     function claiming(): var {
