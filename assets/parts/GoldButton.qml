@@ -24,9 +24,9 @@ Clip {
         width: button.width
         height: button.height - y
         trimColor: button.lit ? Theme.gold : Theme.dullTrim
-        tint: !button.lit ? "#2b2628" : button.sunk ? Qt.darker(button.tint, 2.4)
+        tint: !button.lit ? Theme.buttonOffTint : button.sunk ? Qt.darker(button.tint, 2.4)
                                                     : Qt.lighter(button.tint, button.hovered ? 1.25 : 1)
-        footTint: button.lit ? Qt.darker(button.tint, button.sunk ? 1.3 : 2.1) : "#1b1719"
+        footTint: button.lit ? Qt.darker(button.tint, button.sunk ? 1.3 : 2.1) : Theme.buttonOffFoot
 
         Rectangle {
             x: 4
@@ -35,7 +35,7 @@ Clip {
             height: button.height / 2 - 4
             radius: Theme.radius - 3
             visible: button.lit && !button.sunk
-            color: "#22ffffff"
+            color: Theme.buttonSheen
         }
         FitLabel {
             id: caption
@@ -46,7 +46,7 @@ Clip {
             height: button.height - 4
             color: button.lit ? Theme.ivory : Theme.dim
             style: Text.Raised
-            styleColor: "#90000000"
+            styleColor: Theme.captionShadow
             font.family: Theme.narrowFont
             font.pixelSize: button.textSize
             font.bold: true

@@ -31,7 +31,7 @@ Clip {
         height: 90
         wrapMode: Text.Wrap
         lineHeight: 1.2
-        font.pixelSize: 20
+        font.pixelSize: Theme.noticeSize
     }
     GoldButton {
         id: prompt

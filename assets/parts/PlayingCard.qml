@@ -23,7 +23,7 @@ Picture {
         height: 34 * card.indexUnit
         color: Theme.suitColor(card.suit)
         font.family: Theme.narrowFont
-        font.pixelSize: Math.max(1, Math.round((card.rank.length > 1 ? 30 : 34) * card.indexUnit))
+        font.pixelSize: Math.max(1, Math.round((card.rank.length > 1 ? Theme.cardIndexLongSize : Theme.cardIndexSize) * card.indexUnit))
         font.bold: true
         text: card.rank
     }

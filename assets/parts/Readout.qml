@@ -10,7 +10,7 @@ Well {
     property alias name: figure.objectName
     property alias text: figure.text
     property alias textColor: figure.color
-    property int textSize: stacked ? 20 : Theme.figureSize
+    property int textSize: stacked ? Theme.compactReadoutSize : Theme.figureSize
     property bool stacked: false
 
     height: stacked ? 42 : 38

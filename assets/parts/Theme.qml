@@ -14,6 +14,11 @@ QtObject {
     readonly property color plateDark: "#12080c"
     readonly property color well: "#0a0507"
     readonly property color shade: "#c0050204"
+    // A recess that controls sit in: the chip tray, the socket of a button that comes and goes.
+    readonly property color hollow: "#80000000"
+    readonly property color pressedShade: "#28000000"
+    // The spent part of a countdown bar.
+    readonly property color barTrack: "#33262a"
 
     // Trim
     readonly property color goldLight: "#fff0b8"
@@ -28,6 +33,19 @@ QtObject {
         GradientStop { position: 1; color: "#d9b055" }
     }
 
+    // Buttons and tabs
+    readonly property color buttonOffTint: "#2b2628"
+    readonly property color buttonOffFoot: "#1b1719"
+    readonly property color buttonSheen: "#22ffffff"
+    readonly property color captionShadow: "#90000000"
+    readonly property color tabIdle: "#2f2329"
+    readonly property color tabHovered: "#43323a"
+    readonly property color tileShadow: "#60000000"
+    readonly property color tileGlow: "#90ffd465"
+    readonly property color lobbyTabMarker: "#80ffd465"
+    // The prompts are dark grey and typed text is white: both must read on the login fields.
+    readonly property color fieldGround: "#9c8459"
+
     // Text and signals
     readonly property color ivory: "#fff8e6"
     readonly property color muted: "#c4b394"
@@ -38,6 +56,66 @@ QtObject {
     readonly property color green: "#1c9a4b"
     readonly property color amber: "#e8961c"
     readonly property color blue: "#2567c9"
+
+    // Boards, wheels and clocks
+    readonly property color cardGround: "#12ffffff"
+    readonly property color cardBorder: "#24e9c25f"
+    readonly property color cardLitGround: "#38ffe9a8"
+    readonly property color cellGlow: "#50fff0b8"
+    readonly property color cellHoverOutline: "white"
+    readonly property color digitWindowTint: "#4aa3ff"
+    readonly property color digitWindowFoot: "#123f9c"
+    // Dodeve Duvura: its even and odd digits, a digit's place on the board and the newest draw.
+    readonly property color monoEven: "#d94a12"
+    readonly property color monoOdd: "#263a78"
+    readonly property color positionSheen: "#1cffffff"
+    readonly property color positionHighlight: "#a0ffd75e"
+    readonly property color stakeWell: "#50000000"
+    readonly property color stakeWellStaked: "#d00a0507"
+    readonly property color newestDrawFlash: "#38ffd75e"
+    // Durizi Duruza's clock flashes as the time runs out; roulette's clock has a ring of each colour.
+    readonly property color clockBlinkGround: "#30ff3020"
+    readonly property color clockBlinkBorder: "#ff4a3a"
+    readonly property color clockGreen: "#2fd06b"
+    readonly property color clockAmber: "#ffa826"
+    readonly property color clockRed: "#f5384d"
+    // The roulette table
+    readonly property color feltNumberGlow: "#d0ffdf80"
+    readonly property color feltBetHover: "#28fff0b8"
+    readonly property color chipShadow: "#90000000"
+    readonly property color pocketNumber: "white"
+    readonly property color rouletteHistoryTint: "#4a2410"
+
+    // The info panel's lists and the report's sheet of paper
+    readonly property color headingTop: "#5a4318"
+    readonly property color headingFoot: "#2a1d0b"
+    readonly property color rowStripe: "#1c1216"
+    readonly property color rowRule: "#22e9c25f"
+    // A row that stands out: the selected ticket, a stake that won.
+    readonly property color rowMark: "#47340f"
+    readonly property color statusGround: "black"
+    readonly property color paper: "#fffaf0"
+    readonly property color paperFoot: "#eadcba"
+    readonly property color paperTrim: "#c79a35"
+    readonly property color paperInk: "#5d4a2a"
+    readonly property color paperStripe: "#148f6a22"
+    readonly property color paperRule: "#408f6a22"
+    readonly property color paperTotal: "#88e9c25f"
+
+    // The date picker is a plain calendar, in colours of its own.
+    readonly property color calendarInk: "black"
+    readonly property color calendarLink: "#1f5699"
+    readonly property color calendarShadow: "#16000000"
+    readonly property color calendarGround: "#dbe5f3"
+    readonly property color calendarBorder: "#8295aa"
+    readonly property color calendarGrid: "#808080"
+    readonly property color calendarDay: "white"
+    readonly property color calendarRange: "#fdecd1"
+    readonly property color calendarSelected: "#ffa500"
+    readonly property color calendarToday: "#ff0000"
+    readonly property color calendarButton: "#f3f3f3"
+    readonly property color calendarButtonPressed: "#dcdcdc"
+    readonly property color calendarButtonBorder: "#9fa3a5"
 
     // One accent for each game
     readonly property color monoAccent: "#ea5a14"
@@ -61,6 +139,111 @@ QtObject {
     readonly property int figureSize: 24
     readonly property int titleSize: 32
     readonly property int heroSize: 72
+
+    // The sizes of one kind of text each, shared by the screens
+    readonly property int messageSize: 20
+    readonly property int noticeSize: 20
+    readonly property int fieldSize: 22
+    readonly property int buttonSize: 20
+    // BET, and LOGIN.
+    readonly property int actionButtonSize: 26
+    // The × of ×2 and ×3.
+    readonly property int multiplySize: 28
+    readonly property int removeToggleSize: 16
+    readonly property int compactReadoutSize: 20
+    readonly property int ribbonSize: 30
+    readonly property int countdownSize: 34
+    readonly property int clockSize: 38
+    readonly property int winHeadingSize: 44
+    readonly property int winFigureSize: 92
+    readonly property int historyCaptionSize: 14
+    readonly property int historyTimeSize: 14
+    // The least that a bonus badge's figure shrinks to.
+    readonly property int badgeMinimumSize: 5
+
+    // The lobby
+    readonly property int playerNameSize: 22
+    readonly property int lobbyMessageSize: 22
+    readonly property int lobbyTabSize: 20
+    readonly property int tileNameSize: 28
+    readonly property int tileBlurbSize: 14
+    readonly property int tileSealSize: 32
+
+    // The card games: the wheel's hub and ranks, a card's corner index, the line bets' signs
+    // (a suit's roundel is as large as a rank's type) and the random picks
+    readonly property int hubCardCountSize: 60
+    readonly property int rankSize: 56
+    readonly property int rankCrowdedSize: 50
+    readonly property int cardIndexSize: 34
+    readonly property int cardIndexLongSize: 30
+    readonly property int suitSignSize: 42
+    readonly property int rankSignSize: 52
+    readonly property int rowSignSize: 38
+    readonly property int columnSignSize: 30
+    readonly property int narrowColumnSignSize: 24
+    readonly property int pickSize: 26
+    readonly property int narrowPickSize: 20
+
+    // The digit games' cells and the captions over their rows
+    readonly property int boardCaptionSize: 14
+    readonly property int cellLabelSize: 19
+    readonly property int cellStakeSize: 16
+    readonly property int windowTabSize: 19
+
+    // Dodeve Duvura
+    readonly property int monoDigitSize: 80
+    readonly property int monoStakeSize: 30
+    readonly property int monoWheelDigitSize: 84
+    readonly property int monoHubBonusSize: 28
+    readonly property int monoResultSize: 128
+    readonly property int monoHistorySize: 32
+
+    // Ziviza Veduve
+    readonly property int doubleGridLabelSize: 25
+    readonly property int doubleAndarLabelSize: 32
+    readonly property int doubleBaharLabelSize: 30
+    readonly property int doubleStakeSize: 19
+    readonly property int doubleTensDigitSize: 48
+    readonly property int doubleUnitsDigitSize: 44
+    readonly property int doubleHistoryNumberSize: 23
+    readonly property int doubleHistoryDigitSize: 16
+
+    // Durizi Duruza
+    readonly property int tripleSingleLabelSize: 28
+    readonly property int tripleSingleStakeSize: 17
+    readonly property int tripleSingleLongStakeSize: 14
+    readonly property int tripleGridLabelSize: 21
+    readonly property int tripleHundredsDigitSize: 38
+    readonly property int tripleTensDigitSize: 36
+    readonly property int tripleUnitsDigitSize: 33
+    readonly property int tripleHistoryNumberSize: 25
+    readonly property int tripleHistoryDigitSize: 19
+
+    // American Roulette
+    readonly property int feltNumberSize: 26
+    readonly property int feltStakeSize: 14
+    readonly property int feltLongStakeSize: 12
+    readonly property int outsideBetSize: 20
+    readonly property int outsideBetWideSize: 26
+    readonly property int outsideBetUprightSize: 18
+    readonly property int pocketSize: 20
+    readonly property int historyWheelDrawnSize: 40
+    readonly property int historyWheelNeighbourSize: 30
+    readonly property int historyWheelNumberSize: 58
+    readonly property int rouletteHistorySize: 34
+
+    // The info panel
+    readonly property int panelTabSize: 19
+    readonly property int panelTabActiveSize: 22
+    readonly property int noteSize: 16
+    readonly property int stampTimeSize: 17
+    readonly property int stampDateSize: 14
+    readonly property int detailsSize: 22
+    readonly property int reportCaptionSize: 20
+    readonly property int reportFigureSize: 26
+    readonly property int ruleFigureSize: 20
+    readonly property int calendarSize: 11
+    readonly property int calendarWeekdaySize: 10
 
     readonly property int gap: 8
     readonly property int margin: 24

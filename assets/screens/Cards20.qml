@@ -19,6 +19,6 @@ GridTable {
         width: 220
         caption: "DRAW"
         name: "unique_id_txt2"
-        textSize: 20
+        textSize: Theme.compactReadoutSize
     }
 }

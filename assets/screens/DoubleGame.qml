@@ -39,11 +39,11 @@ GameTable {
         }
     }
     betButtons: [
-        BetButton { objectName: "double_double_btn"; text: "×2"; textSize: 28 },
-        BetButton { objectName: "double_tripple_btn"; text: "×3"; textSize: 28 },
+        BetButton { objectName: "double_double_btn"; text: "×2"; textSize: Theme.multiplySize },
+        BetButton { objectName: "double_tripple_btn"; text: "×3"; textSize: Theme.multiplySize },
         BetButton { objectName: "double_clear_btn"; text: "CLEAR"; tint: Theme.red },
         BetButton { objectName: "double_previous_btn"; text: "REPEAT" },
-        BetButton { objectName: "double_buy_btn"; text: "BET"; textSize: 26; tint: Theme.green }
+        BetButton { objectName: "double_buy_btn"; text: "BET"; textSize: Theme.actionButtonSize; tint: Theme.green }
     ]
 
     RotatingGlow {

@@ -8,7 +8,8 @@ Clip {
     id: panel
 
     property color accent: Theme.red
-    property var chipValues: []
+    // The figures of the game's rules page, by page number.
+    property var rules: ({})
 
     y: Theme.playTop
     width: Theme.stageWidth
@@ -86,7 +87,7 @@ Clip {
             anchors.fill: page
             visible: false
             accent: panel.accent
-            chipValues: panel.chipValues
+            figures: panel.rules
         }
     }
 

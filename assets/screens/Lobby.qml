@@ -30,7 +30,7 @@ Item {
             width: 456
             height: 48
             horizontalAlignment: Text.AlignRight
-            font.pixelSize: 22
+            font.pixelSize: Theme.playerNameSize
             font.weight: Font.Medium
         }
         Readout {
@@ -92,7 +92,7 @@ Item {
             anchors.margins: -3
             radius: 15
             color: "transparent"
-            border.color: "#80ffd465"
+            border.color: Theme.lobbyTabMarker
             border.width: 3
         }
     }
@@ -145,7 +145,7 @@ Item {
             height: 45
             wrapMode: Text.Wrap
             color: Theme.notice
-            font.pixelSize: 22
+            font.pixelSize: Theme.lobbyMessageSize
             font.weight: Font.Medium
         }
     }

@@ -6,9 +6,6 @@ import Tozaro.Scene
 Item {
     id: login
 
-    // The prompts are dark grey and typed text is white: both must read on the fields.
-    readonly property color fieldGround: "#9c8459"
-
     width: Theme.stageWidth
     height: Theme.stageHeight
 
@@ -38,8 +35,8 @@ Item {
             width: 352
             height: 52
             activeFocusOnTab: true
-            ground: login.fieldGround
-            font.pixelSize: 22
+            ground: Theme.fieldGround
+            font.pixelSize: Theme.fieldSize
             font.weight: Font.Medium
         }
         Caption {
@@ -55,8 +52,8 @@ Item {
             width: 352
             height: 52
             activeFocusOnTab: true
-            ground: login.fieldGround
-            font.pixelSize: 22
+            ground: Theme.fieldGround
+            font.pixelSize: Theme.fieldSize
             font.weight: Font.Medium
         }
         ToggleSwitch {
@@ -90,7 +87,7 @@ Item {
             width: 352
             height: 62
             tint: Theme.green
-            textSize: 26
+            textSize: Theme.actionButtonSize
             text: "LOGIN"
         }
     }

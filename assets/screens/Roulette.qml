@@ -20,7 +20,7 @@ GameTable {
         BetButton { objectName: "amr_double_btn" },
         BetButton { objectName: "amr_clear_btn"; tint: Theme.red },
         BetButton { objectName: "amr_previous_btn" },
-        BetButton { objectName: "amr_bet_btn"; tint: Theme.green; textSize: 26 }
+        BetButton { objectName: "amr_bet_btn"; tint: Theme.green; textSize: Theme.actionButtonSize }
     ]
 
     // At a win the wheel stands in light, as the wheels of the other games do.

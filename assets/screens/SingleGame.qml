@@ -6,8 +6,8 @@ import Tozaro
 GameTable {
     id: table
 
-    readonly property color evenColor: "#d94a12"
-    readonly property color oddColor: "#263a78"
+    readonly property color evenColor: Theme.monoEven
+    readonly property color oddColor: Theme.monoOdd
 
     title: "Dodeve Duvura"
     accent: Theme.monoAccent
@@ -43,10 +43,10 @@ GameTable {
         }
     }
     betButtons: [
-        SocketButton { name: "mono_double_btn"; text: "×2"; textSize: 28 },
+        SocketButton { name: "mono_double_btn"; text: "×2"; textSize: Theme.multiplySize },
         SocketButton { name: "mono_clear_btn"; text: "CLEAR"; tint: Theme.red },
         SocketButton { name: "mono_previous_btn"; text: "PREVIOUS" },
-        SocketButton { name: "mono_bet_btn"; text: "BET"; textSize: 26; tint: Theme.green }
+        SocketButton { name: "mono_bet_btn"; text: "BET"; textSize: Theme.actionButtonSize; tint: Theme.green }
     ]
 
     RotatingGlow {

@@ -20,10 +20,10 @@ GameTable {
 
     countdown: TripleClock { objectName: "tripple_clock" }
     betButtons: [
-        BetButton { objectName: "triple_double_btn"; text: "×2"; textSize: 28 },
+        BetButton { objectName: "triple_double_btn"; text: "×2"; textSize: Theme.multiplySize },
         BetButton { objectName: "triple_clear_btn"; text: "CLEAR"; tint: Theme.red },
         BetButton { objectName: "tripple_previous_btn"; text: "REPEAT" },
-        BetButton { objectName: "triple_buy_btn"; text: "BET"; textSize: 26; tint: Theme.green }
+        BetButton { objectName: "triple_buy_btn"; text: "BET"; textSize: Theme.actionButtonSize; tint: Theme.green }
     ]
 
     RotatingGlow {
@@ -56,7 +56,10 @@ GameTable {
             cellWidth: 42
             cellHeight: 46
             color: Theme.green
-            face: GlowingFace { labelSize: 28; stakeSize: modelData.stake > 9999 ? 14 : 17 }
+            face: GlowingFace {
+                labelSize: Theme.tripleSingleLabelSize
+                stakeSize: modelData.stake > 9999 ? Theme.tripleSingleLongStakeSize : Theme.tripleSingleStakeSize
+            }
         }
         HundredGrid {
             objectName: "double_window"
@@ -64,7 +67,7 @@ GameTable {
             y: 94
             prefix: "tripple"
             tint: Theme.tripleAccent
-            face: GlowingFace { labelSize: 21 }
+            face: GlowingFace { labelSize: Theme.tripleGridLabelSize }
         }
     }
     GridPanel {

@@ -1,5 +1,7 @@
 #include "panel/history_view.h"
 
+#include "panel/status_colors.h"
+
 namespace tozaro {
 namespace {
 
@@ -12,19 +14,22 @@ QString timeOf(const Value& stamp) {
 }
 
 QVariantMap rowOf(const Record& ticket, const Notation& notation) {
-    return {{"ticket_id", ticket["coupon_code"].text()},
-            {"game_id", ticket["play_count"].text()},
-            {"start_point", ticket["credit_before_play"].text()},
-            {"played", ticket["play_amount"].text()},
-            {"won", ticket["win_amount"].text()},
-            {"end", ticket["coupon_profit"].text()},
-            {"end_point", ticket["credit_after_claim"].text()},
-            {"status", ticket["status"].text()},
-            {"result", notation.ofTicket(ticket["win_number"], ticket["bonus"])},
-            {"draw_date", dateOf(ticket["coupon_time"])},
-            {"draw_time", timeOf(ticket["coupon_time"])},
-            {"ticket_date", dateOf(ticket["coupon_buy_time"])},
-            {"ticket_time", timeOf(ticket["coupon_buy_time"])}};
+    QVariantMap row{{"ticket_id", ticket["coupon_code"].text()},
+                    {"game_id", ticket["play_count"].text()},
+                    {"start_point", ticket["credit_before_play"].text()},
+                    {"played", ticket["play_amount"].text()},
+                    {"won", ticket["win_amount"].text()},
+                    {"end", ticket["coupon_profit"].text()},
+                    {"end_point", ticket["credit_after_claim"].text()},
+                    {"status", ticket["status"].text()},
+                    {"result", notation.ofTicket(ticket["win_number"], ticket["bonus"])},
+                    {"draw_date", dateOf(ticket["coupon_time"])},
+                    {"draw_time", timeOf(ticket["coupon_time"])},
+                    {"ticket_date", dateOf(ticket["coupon_buy_time"])},
+                    {"ticket_time", timeOf(ticket["coupon_buy_time"])}};
+    if (const std::optional<QColor> color = statusColor(ticket["status"].text()))
+        row.insert("status_color", *color);
+    return row;
 }
 
 } // namespace

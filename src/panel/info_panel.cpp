@@ -4,7 +4,7 @@ namespace tozaro {
 
 InfoPanel::InfoPanel(Root& root, const Object& screen, const GameDescriptor& game,
                      const PanelRow& row, PanelHost& host, PrintHooks& printer)
-    : frame_(root.stage, screen, game.prefix + row.name, root.scheduler.dateTime().date()),
+    : frame_(root.stage, screen, game.prefix + row.name, row, root.scheduler.dateTime().date()),
       context_{root, root.sfs_global, game, row, host, printer, screen, frame_}, history_(context_),
       details_(context_), results_(context_), report_(context_),
       rules_pane_(frame_["info_rules"], root.stage, root.scheduler), actions_(context_, history_),

@@ -25,11 +25,14 @@ const TabObjects& objectsOf(Tab tab) {
 
 } // namespace
 
-PanelFrame::PanelFrame(Stage& stage, const Object& screen, const QString& name, QDate today)
+PanelFrame::PanelFrame(Stage& stage, const Object& screen, const QString& name, const PanelRow& row,
+                       QDate today)
     : screen_(screen),
-      scenery_(stage.load("screens/InfoPanel.qml", {{"objectName", name},
-                                                    {"accent", screen.get("accent")},
-                                                    {"chipValues", screen.get("chipValues")}})),
+      scenery_(stage.load(
+          "screens/InfoPanel.qml",
+          {{"objectName", name},
+           {"accent", screen.get("accent")},
+           {"rules", QVariantMap{{QString::number(row.rules_page), row.rule_figures}}}})),
       result_day(stage, (*this)["info_result.rsltCalendar"], (*this)["info_result.select_date"],
                  today),
       history_days(stage, (*this)["info_gamehistory"], today),

@@ -3,6 +3,7 @@
 #include "panel/notation.h"
 
 #include <QStringList>
+#include <QVariantMap>
 
 namespace tozaro {
 
@@ -73,6 +74,9 @@ struct PanelRow {
     /// The panel object's name, after the game's prefix.
     QString name = "_info_page";
     int rules_page = 1;
+    /// What the rules page states of the game, by name: its limits, payouts, seconds and the like,
+    /// from the row that the game plays by. The page holds only the words around them.
+    QVariantMap rule_figures;
     QString print_label;
     /// Empty: the report is printed under `print_label` too.
     QString report_label;

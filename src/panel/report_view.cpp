@@ -1,6 +1,7 @@
 #include "panel/report_view.h"
 
 #include "panel/info_panel.h"
+#include "panel/status_colors.h"
 
 namespace tozaro {
 namespace {
@@ -21,9 +22,6 @@ constexpr std::array<AmountLine, 7> amount_lines{{
     {"txt_comm", "parent_profit", &global::roomData_comnPoint},
     {"txt_ntp", "total_to_pay", &global::roomData_ntpPoint},
 }};
-
-constexpr QRgb unclaimed_color = 0x0066FF;
-constexpr QRgb settled_color = 0x000000;
 
 } // namespace
 
@@ -122,7 +120,7 @@ void ReportView::show(const Figures& figures) const {
     datas_["txt_name"].setText(figures.player_name);
     for (int line = 0; line < figures.amounts.size(); ++line)
         datas_[amount_lines.at(line).field].setText(figures.amounts[line]);
-    datas_["txt_unclaim"].setColor(figures.has_unclaimed ? unclaimed_color : settled_color);
+    datas_["txt_unclaim"].setColor(unclaimedColor(figures.has_unclaimed));
     datas_.show();
 }
 

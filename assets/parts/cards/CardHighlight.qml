@@ -14,8 +14,8 @@ Clip {
         width: highlight.width
         height: highlight.height
         radius: Theme.radius
-        color: highlight.lit ? "#38ffe9a8" : "#12ffffff"
-        border.color: highlight.lit ? Theme.gold : "#24e9c25f"
+        color: highlight.lit ? Theme.cardLitGround : Theme.cardGround
+        border.color: highlight.lit ? Theme.gold : Theme.cardBorder
         border.width: highlight.lit ? 2 : 1
     }
     Repeater {

@@ -66,7 +66,7 @@ Plate {
                 height: 17
                 color: Theme.muted
                 font.family: Theme.narrowFont
-                font.pixelSize: 14
+                font.pixelSize: Theme.historyTimeSize
             }
             BonusBadge {
                 objectName: "bonus_" + slot.index

@@ -24,7 +24,7 @@ GameTable {
         BetButton { objectName: table.prefix + "_double_btn" },
         BetButton { objectName: table.prefix + "_clear_btn"; tint: Theme.red },
         BetButton { objectName: table.prefix + "_previous_btn" },
-        BetButton { objectName: table.prefix + "_bet_btn"; tint: Theme.green; textSize: 26 }
+        BetButton { objectName: table.prefix + "_bet_btn"; tint: Theme.green; textSize: Theme.actionButtonSize }
     ]
 
     WinLights {

@@ -45,7 +45,7 @@ WheelFrame {
                 style: Text.Raised
                 styleColor: Theme.well
                 font.family: Theme.displayFont
-                font.pixelSize: outer.step < 25 ? 50 : 56
+                font.pixelSize: outer.step < 25 ? Theme.rankCrowdedSize : Theme.rankSize
                 font.bold: true
                 text: rankSector.modelData
 

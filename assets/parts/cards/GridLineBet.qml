@@ -10,7 +10,7 @@ LinePlate {
     readonly property int shift: !chip.visible ? 0 : isRow ? 15 : width > 100 ? 18 : 9
 
     signAt: isRow ? Qt.point(width / 2, height / 2 - shift) : Qt.point(width / 2 - shift, height / 2)
-    signSize: isRow ? 38 : width > 100 ? 30 : 24
+    signSize: isRow ? Theme.rowSignSize : width > 100 ? Theme.columnSignSize : Theme.narrowColumnSignSize
 
     StakeChip {
         id: chip

@@ -8,7 +8,7 @@ LinePlate {
     property alias chipValues: chip.chipValues
 
     signAt: Qt.point(suit === "" ? 31 : 48, height / 2)
-    signSize: suit === "" ? 52 : 42
+    signSize: suit === "" ? Theme.rankSignSize : Theme.suitSignSize
 
     StakeSpot {
         anchors.centerIn: chip

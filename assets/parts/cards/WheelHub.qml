@@ -14,7 +14,7 @@ Item {
         y: 34
         width: hub.width
         height: 64
-        font.pixelSize: 60
+        font.pixelSize: Theme.hubCardCountSize
         text: 4 * hub.ranks.length
     }
     Caption {

@@ -8,6 +8,6 @@ GoldButton {
     width: parent ? Math.min(150, Math.floor(558 / parent.children.length) - 6) : 0
     height: 60
     tint: Theme.blue
-    textSize: 20
+    textSize: Theme.buttonSize
     captionName: "lbl_txt"
 }

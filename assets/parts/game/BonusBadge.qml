@@ -25,7 +25,7 @@ Clip {
             width: badge.width * 0.64
             height: badge.height * 0.6
             color: badge.hasBonus ? Theme.ivory : Theme.muted
-            minimumPixelSize: 5
+            minimumPixelSize: Theme.badgeMinimumSize
             font.family: Theme.narrowFont
             font.pixelSize: Math.max(1, badge.width * (badge.hasBonus ? 0.48 : 0.18))
             font.bold: true

@@ -65,7 +65,7 @@ Bar {
                 wrapMode: Text.Wrap
                 color: Theme.notice
                 font.family: Theme.narrowFont
-                font.pixelSize: 20
+                font.pixelSize: Theme.messageSize
                 font.bold: true
             }
         }

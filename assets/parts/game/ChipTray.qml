@@ -20,7 +20,7 @@ Item {
         width: 556
         height: 65
         radius: 32
-        color: "#80000000"
+        color: Theme.hollow
     }
     Row {
         x: (556 - width) / 2
@@ -48,7 +48,7 @@ Item {
         width: 84
         height: 60
         tint: frame === 2 ? Theme.red : Qt.lighter(Theme.plate, 1.5)
-        textSize: Theme.smallSize + 1
+        textSize: Theme.removeToggleSize
         text: frame === 2 ? "REMOVE\nON" : "REMOVE\nOFF"
     }
 }

@@ -17,7 +17,7 @@ Clip {
     Rectangle {
         anchors.fill: parent
         radius: 3
-        color: "#33262a"
+        color: Theme.barTrack
     }
     Rectangle {
         width: Math.round(bar.width * Math.max(0, Math.min(1, bar.remaining)))

@@ -33,7 +33,7 @@ Clip {
         height: plate.figureHeight
         color: Theme.goldLight
         fontSizeMode: Text.HorizontalFit
-        font.pixelSize: 34
+        font.pixelSize: Theme.countdownSize
         font.bold: true
     }
     CountdownBar {

@@ -14,6 +14,6 @@ FitLabel {
     style: Text.Raised
     styleColor: Theme.well
     font.family: Theme.narrowFont
-    font.pixelSize: 30
+    font.pixelSize: Theme.ribbonSize
     font.bold: true
 }

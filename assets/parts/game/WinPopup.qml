@@ -45,7 +45,7 @@ Clip {
                 y: 16
                 width: popup.width
                 height: 54
-                font.pixelSize: 44
+                font.pixelSize: Theme.winHeadingSize
                 font.letterSpacing: 4
                 text: "YOU WIN"
             }
@@ -72,7 +72,7 @@ Clip {
         height: 112
         style: Text.Raised
         styleColor: Theme.well
-        font.pixelSize: 92
+        font.pixelSize: Theme.winFigureSize
         font.weight: Font.Black
     }
 }

@@ -30,7 +30,7 @@ GameTile {
             anchors.fill: parent
             color: Theme.goldLight
             font.family: Theme.narrowFont
-            font.pixelSize: 32
+            font.pixelSize: Theme.tileSealSize
             font.bold: true
             text: 4 * fan.ranks.length
         }

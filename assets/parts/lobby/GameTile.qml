@@ -22,7 +22,7 @@ Clip {
         width: tile.width + 8
         height: tile.height + 8
         radius: 18
-        color: tile.hovered ? "#90ffd465" : "#60000000"
+        color: tile.hovered ? Theme.tileGlow : Theme.tileShadow
     }
     Plate {
         y: tile.pressed ? 3 : 0
@@ -76,7 +76,7 @@ Clip {
             y: tile.height - 65
             width: tile.width - 24
             height: 38
-            font.pixelSize: 28
+            font.pixelSize: Theme.tileNameSize
         }
         Caption {
             id: line
@@ -84,7 +84,7 @@ Clip {
             y: tile.height - 29
             width: tile.width
             height: 18
-            font.pixelSize: 14
+            font.pixelSize: Theme.tileBlurbSize
         }
     }
 }

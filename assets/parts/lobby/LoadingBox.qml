@@ -21,7 +21,7 @@ Clip {
         y: 7
         width: box.width - 40
         height: 30
-        font.pixelSize: 20
+        font.pixelSize: Theme.messageSize
         font.weight: Font.Medium
     }
     Clip {

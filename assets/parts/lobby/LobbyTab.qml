@@ -38,7 +38,7 @@ Clip {
 
                 height: 34
                 color: Theme.ivory
-                font.pixelSize: 20
+                font.pixelSize: Theme.lobbyTabSize
             }
         }
     }

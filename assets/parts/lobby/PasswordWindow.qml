@@ -33,7 +33,7 @@ DialogBox {
                 height: 48
                 activeFocusOnTab: true
                 echoMode: TextInput.Password
-                font.pixelSize: 22
+                font.pixelSize: Theme.fieldSize
             }
         }
     }

@@ -1,5 +1,5 @@
 // The look of the BetCell `modelData`: its label, `no_txt`, over its stake, `value_txt`.
-// Use: CellBlock { face: CellFace { labelSize: 20; stakeSize: 16 } }.
+// Use: CellBlock { face: CellFace { labelSize: Theme.tripleGridLabelSize } }.
 import QtQuick
 import Tozaro
 
@@ -7,8 +7,8 @@ Picture {
     id: face
 
     required property BetCell modelData
-    property int labelSize: 19
-    property int stakeSize: 16
+    property int labelSize: Theme.cellLabelSize
+    property int stakeSize: Theme.cellStakeSize
     readonly property int look: modelData.frame
     readonly property bool staked: modelData.stake > 0
 

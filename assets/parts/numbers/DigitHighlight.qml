@@ -17,8 +17,8 @@ Clip {
 
     Plate {
         anchors.fill: parent
-        tint: "#4aa3ff"
-        footTint: "#123f9c"
+        tint: Theme.digitWindowTint
+        footTint: Theme.digitWindowFoot
         trimColor: Theme.ivory
     }
     Label {

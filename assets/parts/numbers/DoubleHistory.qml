@@ -11,7 +11,7 @@ Clip {
         width: 44
         height: 18
         font.family: Theme.narrowFont
-        font.pixelSize: 16
+        font.pixelSize: Theme.doubleHistoryDigitSize
         font.bold: true
     }
 
@@ -45,7 +45,7 @@ Clip {
             width: 44
             height: 80
 
-            Figure { objectName: "double_hst_" + slot.index; height: 27; color: Theme.goldLight; font.pixelSize: 23 }
+            Figure { objectName: "double_hst_" + slot.index; height: 27; color: Theme.goldLight; font.pixelSize: Theme.doubleHistoryNumberSize }
             Figure { objectName: "Asingle_hst_" + slot.index; y: 26 }
             Figure { objectName: "Bsingle_hst_" + slot.index; y: 44 }
             Figure { objectName: "bonus_hst_" + slot.index; y: 61; color: text === "K" ? Theme.dim : Theme.amber }

@@ -19,7 +19,7 @@ WheelFrame {
         width: wheel.faceDiameter
         thickness: 70
         digitRadius: radius - 39
-        digitSize: 48
+        digitSize: Theme.doubleTensDigitSize
         digits: wheel.digits
     }
     DigitRing {
@@ -30,7 +30,7 @@ WheelFrame {
         y: x
         width: tens.width - 2 * x
         thickness: 62
-        digitSize: 44
+        digitSize: Theme.doubleUnitsDigitSize
         digits: wheel.digits
         firstColor: Theme.doubleAccent
         secondColor: Qt.darker(Theme.doubleAccent, 3.2)

@@ -24,7 +24,7 @@ Plate {
         width: panel.width
         height: 18
         color: Theme.gold
-        font.pixelSize: 14
+        font.pixelSize: Theme.boardCaptionSize
     }
     Caption {
         id: gridCaption
@@ -33,7 +33,7 @@ Plate {
         width: panel.width
         height: 18
         color: Theme.gold
-        font.pixelSize: 14
+        font.pixelSize: Theme.boardCaptionSize
     }
     PickButtons {
         id: picks

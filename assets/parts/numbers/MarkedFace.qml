@@ -10,7 +10,7 @@ CellFace {
         anchors.fill: parent
         visible: face.modelData.pressed
         radius: 6
-        color: "#28000000"
+        color: Theme.pressedShade
     }
     Rectangle {
         objectName: "msover"
@@ -18,7 +18,7 @@ CellFace {
         visible: face.modelData.hovered && face.look === 2
         radius: 6
         color: "transparent"
-        border.color: "white"
+        border.color: Theme.cellHoverOutline
         border.width: 2
     }
     Rectangle {

@@ -30,7 +30,7 @@ Grid {
             width: picks.buttonWidth
             height: picks.buttonHeight
             tint: Theme.blue
-            textSize: picks.buttonWidth < 56 ? 20 : 26
+            textSize: picks.buttonWidth < 56 ? Theme.narrowPickSize : Theme.pickSize
             text: modelData
         }
     }

@@ -17,7 +17,7 @@ Plate {
 
     component Figure: Label {
         anchors.fill: parent
-        font.pixelSize: 32
+        font.pixelSize: Theme.monoHistorySize
         font.bold: true
     }
 
@@ -25,7 +25,7 @@ Plate {
         x: 6
         width: 58
         height: strip.height
-        font.pixelSize: 14
+        font.pixelSize: Theme.historyCaptionSize
         font.letterSpacing: 0
         text: "LAST\nDRAWS"
     }
@@ -43,7 +43,7 @@ Plate {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius
-            color: "#38ffd75e"
+            color: Theme.newestDrawFlash
             border.color: Theme.gold
         }
     }

@@ -14,7 +14,7 @@ Well {
     width: 133
     height: 60
     radius: Theme.radius
-    color: "#80000000"
+    color: Theme.hollow
 
     Label {
         anchors.fill: parent
@@ -32,6 +32,6 @@ Well {
         visible: false
         lit: true
         tint: Theme.blue
-        textSize: 20
+        textSize: Theme.buttonSize
     }
 }

@@ -6,7 +6,7 @@ import Tozaro.Scene
 CountdownPlate {
     component Figure: Label {
         height: 52
-        font.pixelSize: 38
+        font.pixelSize: Theme.clockSize
         font.bold: true
     }
 
@@ -31,8 +31,8 @@ CountdownPlate {
             anchors.fill: parent
             visible: blink.frame > 1 && blink.frame < 10
             radius: 10
-            color: "#30ff3020"
-            border.color: "#ff4a3a"
+            color: Theme.clockBlinkGround
+            border.color: Theme.clockBlinkBorder
             border.width: 4
         }
     }

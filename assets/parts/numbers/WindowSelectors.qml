@@ -40,7 +40,7 @@ Item {
                 width: tab.width
                 height: tab.frame === 3 ? 32 : tab.height
                 font.family: Theme.narrowFont
-                font.pixelSize: 19
+                font.pixelSize: Theme.windowTabSize
                 font.bold: true
                 text: tab.index + "00"
             }

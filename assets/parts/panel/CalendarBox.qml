@@ -8,14 +8,14 @@ Clip {
     id: box
 
     component Print: Label {
-        color: "black"
-        font.pixelSize: 11
+        color: Theme.calendarInk
+        font.pixelSize: Theme.calendarSize
     }
     // A text field sized to its text, with the usual two pixels around the letters.
     component ButtonLabel: Print {
         padding: 2
         verticalAlignment: Text.AlignTop
-        color: "#1f5699"
+        color: Theme.calendarLink
         font.bold: true
     }
     component Control: Clip {
@@ -56,13 +56,13 @@ Clip {
             width: box.width + 2 * spread
             height: box.height + 2 * spread
             radius: 4
-            color: "#16000000"
+            color: Theme.calendarShadow
         }
     }
     Rectangle {
         anchors.fill: parent
-        color: "#dbe5f3"
-        border.color: "#8295aa"
+        color: Theme.calendarGround
+        border.color: Theme.calendarBorder
     }
     Item {
         objectName: "calendar1"
@@ -73,7 +73,7 @@ Clip {
             y: 38
             width: 149
             height: 129
-            border.color: "#808080"
+            border.color: Theme.calendarGrid
         }
         Item {
             objectName: "header"
@@ -107,7 +107,7 @@ Clip {
                         x: 21 * index - 4
                         width: 20
                         height: 18
-                        font.pixelSize: 10
+                        font.pixelSize: Theme.calendarWeekdaySize
                         text: weekdays.text[index]
                     }
                 }
@@ -143,8 +143,8 @@ Clip {
                 Rectangle {
                     width: 20
                     height: 20
-                    color: cell.hitted || (cell.hovered && cell.day > 0) ? "#ffa500" : cell.range ? "#fdecd1" : "white"
-                    border.color: "#ff0000"
+                    color: cell.hitted || (cell.hovered && cell.day > 0) ? Theme.calendarSelected : cell.range ? Theme.calendarRange : Theme.calendarDay
+                    border.color: Theme.calendarToday
                     border.width: cell.today ? 1 : 0
                 }
                 Print {
@@ -182,8 +182,8 @@ Clip {
 
         Rectangle {
             anchors.fill: parent
-            color: apply.pressed ? "#dcdcdc" : "#f3f3f3"
-            border.color: "#9fa3a5"
+            color: apply.pressed ? Theme.calendarButtonPressed : Theme.calendarButton
+            border.color: Theme.calendarButtonBorder
         }
         ButtonLabel {
             y: 1

@@ -15,8 +15,8 @@ Item {
         height: 20
         visible: false
         horizontalAlignment: Text.AlignLeft
-        color: "black"
-        font.pixelSize: 11
+        color: Theme.calendarInk
+        font.pixelSize: Theme.calendarSize
         text: "Select Date"
     }
     Clip {

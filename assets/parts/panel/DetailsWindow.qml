@@ -43,7 +43,7 @@ Clip {
         x: window.width - width - 70
         y: 14
         width: 280
-        textSize: 20
+        textSize: Theme.compactReadoutSize
         caption: "TICKET ID"
         name: "ticket_txt"
     }
@@ -72,7 +72,7 @@ Clip {
                 height: row.height
                 visible: won.text !== ""
                 radius: 4
-                color: "#47340f"
+                color: Theme.rowMark
                 border.color: Theme.gold
 
                 Picture {
@@ -87,14 +87,14 @@ Clip {
                 TableCell {
                     objectName: "txt_bet_position"
                     width: stakes.columnWidths[0]
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.detailsSize
                     font.bold: true
                     text: row.entry.position ?? ""
                 }
                 TableCell {
                     objectName: "txt_play"
                     width: stakes.columnWidths[1]
-                    font.pixelSize: 22
+                    font.pixelSize: Theme.detailsSize
                     text: row.entry.play ?? ""
                 }
                 TableCell {

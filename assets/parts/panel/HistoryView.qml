@@ -106,7 +106,7 @@ Item {
             wrapMode: Text.Wrap
             color: Theme.notice
             font.family: Theme.narrowFont
-            font.pixelSize: 20
+            font.pixelSize: Theme.messageSize
             font.bold: true
         }
     }

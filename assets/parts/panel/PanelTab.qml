@@ -22,7 +22,7 @@ Clip {
         height: tab.height + 12
         radius: 11
         trimColor: tab.active ? Theme.gold : Theme.dullTrim
-        tint: tab.active ? tab.accent : tab.hovered ? "#43323a" : "#2f2329"
+        tint: tab.active ? tab.accent : tab.hovered ? Theme.tabHovered : Theme.tabIdle
         footTint: tab.active ? Qt.darker(tab.accent, 3.4) : Theme.plateDark
     }
     Label {
@@ -34,7 +34,7 @@ Clip {
         height: tab.height - y
         color: tab.active ? Theme.ivory : Theme.muted
         font.family: Theme.narrowFont
-        font.pixelSize: tab.active ? 22 : 19
+        font.pixelSize: tab.active ? Theme.panelTabActiveSize : Theme.panelTabSize
         font.bold: true
         font.letterSpacing: 1
     }

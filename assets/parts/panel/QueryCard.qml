@@ -22,7 +22,7 @@ WhileShown {
             width: 300
             wrapMode: Text.Wrap
             color: Theme.muted
-            font.pixelSize: 16
+            font.pixelSize: Theme.noteSize
             text: card.note
         }
         Picture {

@@ -15,7 +15,7 @@ Item {
         height: 51
         horizontalAlignment: Text.AlignRight
         color: Theme.ink
-        font.pixelSize: 26
+        font.pixelSize: Theme.reportFigureSize
         font.bold: true
     }
 
@@ -87,9 +87,9 @@ Item {
             OrnatePlate {
                 width: sheet.width
                 height: sheet.height
-                tint: "#fffaf0"
-                footTint: "#eadcba"
-                trimColor: "#c79a35"
+                tint: Theme.paper
+                footTint: Theme.paperFoot
+                trimColor: Theme.paperTrim
 
                 Repeater {
                     model: ["PLAYER", "SALES", "WINS", "CLAIMED", "UNCLAIMED", "END", "COMMISSION", "NET TO PAY"]
@@ -105,20 +105,20 @@ Item {
                         y: view.lineTop + index * view.linePitch
                         width: sheet.width - 2 * x
                         height: view.linePitch
-                        color: isTotal ? "#88e9c25f" : index % 2 ? "#148f6a22" : "transparent"
+                        color: isTotal ? Theme.paperTotal : index % 2 ? Theme.paperStripe : "transparent"
 
                         Caption {
                             x: 20
                             height: line.height
-                            color: line.isTotal ? Theme.ink : "#5d4a2a"
-                            font.pixelSize: 20
+                            color: line.isTotal ? Theme.ink : Theme.paperInk
+                            font.pixelSize: Theme.reportCaptionSize
                             text: line.modelData
                         }
                         Rectangle {
                             y: line.height - height
                             width: line.width
                             height: line.index === 0 || line.index >= 6 ? 2 : 1
-                            color: height === 2 ? Theme.goldDark : "#408f6a22"
+                            color: height === 2 ? Theme.goldDark : Theme.paperRule
                         }
                     }
                 }

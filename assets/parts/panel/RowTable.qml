@@ -30,8 +30,8 @@ Well {
             width: table.width - 2
             height: table.headHeight - 1
             gradient: Gradient {
-                GradientStop { position: 0; color: "#5a4318" }
-                GradientStop { position: 0.92; color: "#2a1d0b" }
+                GradientStop { position: 0; color: Theme.headingTop }
+                GradientStop { position: 0.92; color: Theme.headingFoot }
                 GradientStop { position: 1; color: Theme.gold }
             }
 

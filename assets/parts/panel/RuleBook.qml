@@ -1,106 +1,171 @@
-// The texts of the rules pages, by page number.
+// The words of the rules pages, by page number. The figures come from the row of the game whose
+// page it is: `f` holds them by name, and a page without them is blank.
 import QtQuick
 
 QtObject {
-    readonly property var bonus: ["Bonus",
-        "A draw may come with a bonus multiplier, which the wheel shows when it stops. The lists of "
-        + "results and tickets write it before a K: \"3K\" is a bonus of 3, and a letter without "
-        + "a number means that the draw had none."]
+    readonly property var blank: ({title: "", chips: [], facts: [], sections: []})
 
-    readonly property var pages: ({
-        1: {
-            title: "Durizi Duruza",
-            facts: [["Single pays", "9 × stake"], ["Double pays", "90 × stake"], ["Triple pays", "900 × stake"],
-                    ["Most on a single", "10000"], ["Most on a double", "1000"], ["Most on a triple", "100"],
-                    closing(11)],
+    function page(number: int, f: var): var {
+        if (f === undefined)
+            return blank;
+        switch (number) {
+        case 1:
+            return duriziDuruza(f);
+        case 2:
+            return dodeveDuvura(f);
+        case 3:
+            return zivizaVeduve(f);
+        case 4:
+            return cards(f, "jacks, queens and kings");
+        case 5:
+            return cards(f, "jacks, queens, kings and aces");
+        case 7:
+            return cards(f, "thirteen ranks");
+        case 9:
+            return americanRoulette(f);
+        case 12:
+            return cards(f, "aces, kings, queens, jacks and tens");
+        case 13:
+            return cards(f, "aces, kings, queens, jacks, tens and nines");
+        }
+        return blank;
+    }
+
+    function duriziDuruza(f: var): var {
+        const k = f.kinds;
+        return {
+            title: f.title,
+            chips: f.chips,
+            facts: [["Single pays", pays(k.single_bet)], ["Double pays", pays(k.double_bet)],
+                    ["Triple pays", pays(k.triple_bet)], ["Most on a single", `${k.single_bet.most}`],
+                    ["Most on a double", `${k.double_bet.most}`], ["Most on a triple", `${k.triple_bet.most}`],
+                    closing(f)],
             sections: [
-                ["The game", "Three wheels draw a number from 000 to 999. A single wins on its last digit, a "
-                    + "double on its last two digits and a triple on the whole number. If 472 is drawn, single "
-                    + "2, double 72 and triple 472 win."],
+                ["The game", `Three wheels draw a number from ${f.lowest} to ${f.highest}. A single wins on `
+                    + "its last digit, a double on its last two digits and a triple on the whole number."],
                 ["How to bet", "Choose a chip and touch a cell. The triples lie in ten windows of a hundred: "
                     + "choose a window by its first digit. The buttons along a grid stake a whole row or column, "
                     + "and go on while you hold them. A random pick clears its own grid and puts one chip each on "
                     + "cells chosen for you."],
-                changing("cell"), buying(11), bonus, claiming()]
-        },
-        2: {
-            title: "Dodeve Duvura",
-            facts: [["Digits", "0 to 9"], ["Least on a digit", "1"], ["Most on a digit", "5000"], closing(10)],
+                takingLast("cell", "; on a row or column button, the last chip of each of its cells"), buying(f),
+                bonus(), claiming()]
+        };
+    }
+
+    function dodeveDuvura(f: var): var {
+        return {
+            title: f.title,
+            chips: f.chips,
+            facts: [["Digits", `${f.lowest} to ${f.highest}`], ["Least on a digit", `${f.least_chip}`],
+                    ["Most on a digit", `${f.most}`], closing(f)],
             sections: [
-                ["The game", "The wheel draws one digit from 0 to 9. A stake on that digit wins."],
-                ["How to bet", "Choose a chip and touch a digit; each touch adds one chip. ODD puts a chip on 1, "
-                    + "3, 5, 7 and 9, and EVEN on 0, 2, 4, 6 and 8. A random pick clears the board and stakes "
-                    + "2, 4, 6 or 8 digits chosen for you."],
-                changing("digit"), buying(10), bonus, claiming()]
-        },
-        3: {
-            title: "Ziviza Veduve",
-            facts: [["Andar or Bahar pays", "9 × stake"], ["Double pays", "90 × stake"],
-                    ["Most on Andar or Bahar", "10000"], ["Most on a double", "1000"], ["Least on a ticket", "2"],
-                    closing(11)],
+                ["The game", `The wheel draws one digit from ${f.lowest} to ${f.highest}. A stake on that digit `
+                    + "wins."],
+                ["How to bet", "Choose a chip and touch a digit; each touch adds one chip. ODD puts a chip on "
+                    + "each odd digit, and EVEN on each even one. A random pick clears the board and stakes as "
+                    + "many digits as its button shows, chosen for you."],
+                takingAll("digit", ""), buying(f), bonus(), claiming()]
+        };
+    }
+
+    function zivizaVeduve(f: var): var {
+        const k = f.kinds;
+        return {
+            title: f.title,
+            chips: f.chips,
+            facts: [["Andar or Bahar pays", pays(k.andarbet)], ["Double pays", pays(k.doublebet)],
+                    ["Most on Andar or Bahar", `${k.andarbet.most}`], ["Most on a double", `${k.doublebet.most}`],
+                    ["Least on a ticket", `${f.least_ticket}`], closing(f)],
             sections: [
-                ["The game", "Two wheels draw a number from 00 to 99. Andar wins on its units digit, Bahar on "
-                    + "its tens digit and a double on the whole number. If 47 is drawn, Andar 7, Bahar 4 and "
-                    + "double 47 win."],
+                ["The game", `Two wheels draw a number from ${f.lowest} to ${f.highest}. Andar wins on its units `
+                    + "digit, Bahar on its tens digit and a double on the whole number."],
                 ["How to bet", "Choose a chip and touch a cell; hold it to go on adding chips. The buttons along "
                     + "the grid stake a whole row or column. A random pick clears the doubles and puts one chip "
                     + "each on doubles chosen for you."],
-                changing("cell"), buying(11), bonus, claiming()]
-        },
-        4: cards("Zeriv Izezu", 12, "jacks, queens and kings", 2),
-        5: cards("16 Cards", 16, "jacks, queens, kings and aces", 2),
-        7: cards("52 Cards", 52, "thirteen ranks", 1),
-        9: {
-            title: "American Roulette",
-            facts: [["Straight up", "36 × stake"], ["Split", "18 × stake"], ["Street or trio", "12 × stake"],
-                    ["Corner", "9 × stake"], ["Line", "6 × stake"], ["Column or dozen", "3 × stake"],
-                    ["Half, odd, even, colour", "2 × stake"], ["Most on a position", "5000"], closing(10)],
-            sections: [
-                ["The game", "The ball comes to rest on one of 38 numbers: 1 to 36, 0 and 00. Every position "
-                    + "that covers the number wins its stake times the factor shown here. The 0 and the 00 "
-                    + "belong to no column, dozen, half or colour, and are neither odd nor even."],
-                ["How to bet", "Choose a chip and touch the table: a number for a straight up, the edge between "
-                    + "two numbers for a split, the point where four meet for a corner. The outer edge of a row "
-                    + "of three is a street, and the point between two streets a line. The trios lie where the "
-                    + "zeros meet the first row. The numbers that a position covers light up."],
-                changing("position"), buying(10), claiming()]
-        },
-        12: cards("Twenty Cards", 20, "aces, kings, queens, jacks and tens", 1),
-        13: cards("Twenty Four Cards", 24, "aces, kings, queens, jacks, tens and nines", 1)
-    })
+                takingAll("cell", "; on a row or column button, the stakes of all its cells"), buying(f), bonus(),
+                claiming()]
+        };
+    }
 
-    function cards(title: string, count: int, ranks: string, leastStake: int): var {
-        const picks = count > 16 ? " A random pick clears the board and stakes cards chosen for you." : "";
+    function cards(f: var, ranks: string): var {
+        const picks = f.picks ? " A random pick clears the board and stakes cards chosen for you." : "";
         return {
-            title: title,
-            facts: [["Cards", `${count}`], ["Least on a card", `${leastStake}`], ["Most on a card", "5000"],
-                    ["Most on a ticket", "1000000"], closing(10)],
+            title: f.title,
+            chips: f.chips,
+            facts: [["Cards", `${f.cards}`], ["Least on a card", `${f.least}`], ["Most on a card", `${f.most}`],
+                    ["Most on a ticket", `${f.ticket_most}`], closing(f)],
             sections: [
-                ["The game", `The wheel draws one of ${count} cards: the ${ranks} of the four suits. One ring `
+                ["The game", `The wheel draws one of ${f.cards} cards: the ${ranks} of the four suits. One ring `
                     + "gives the rank and the other the suit. A stake on that card wins. Lists name a card by "
                     + "rank and suit: QH is the queen of hearts; S is spades, D diamonds and C clubs."],
                 ["How to bet", "Choose a chip and touch a card; each touch adds one chip. Touch a suit or a rank "
                     + "to put one chip on each of its cards." + picks],
-                changing("card"), buying(10), bonus, claiming()]
+                takingLast("card", "; on a suit or a rank, the last chip of each of its cards"), buying(f),
+                bonus(), claiming()]
         };
     }
 
-    function closing(second: int): var {
-        return ["Betting closes", `${second} s before the draw`];
+    function americanRoulette(f: var): var {
+        const p = f.pays;
+        return {
+            title: f.title,
+            chips: f.chips,
+            facts: [["Straight up", `${p.pt} × stake`], ["Split", `${p.split} × stake`],
+                    ["Street or trio", `${p.street} × stake`], ["Corner", `${p.corner} × stake`],
+                    ["Line", `${p.line} × stake`], ["Column or dozen", `${p.column} × stake`],
+                    ["Half, odd, even, colour", `${p.first} × stake`], ["Most on a position", `${f.most}`],
+                    closing(f)],
+            sections: [
+                ["The game", `The ball comes to rest on one of ${f.numbers} numbers: ${f.first} to ${f.last}, `
+                    + `${f.zero} and ${f.double_zero}. Every position that covers the number wins its stake times `
+                    + `the factor shown here. The ${f.zero} and the ${f.double_zero} belong to no column, dozen, `
+                    + "half or colour, and are neither odd nor even."],
+                ["How to bet", "Choose a chip and touch the table: a number for a straight up, the edge between "
+                    + "two numbers for a split, the point where four meet for a corner. The outer edge of a row "
+                    + "of three is a street, and the point between two streets a line. The trios lie where the "
+                    + "zeros meet the first row. The numbers that a position covers light up."],
+                takingLast("position", ""), buying(f), claiming()]
+        };
     }
 
-    function changing(spot: string): var {
+    function pays(kind: var): string {
+        return `${kind.pays} × stake`;
+    }
+
+    function closing(f: var): var {
+        return ["Betting closes", `${f.closes_at} s before the draw`];
+    }
+
+    // In the games whose take-back gives a spot's whole stake back at once.
+    function takingAll(spot: string, lines: string): var {
+        return changing(`To take a ${spot}'s whole stake back, switch REMOVE on and touch it, or use a mouse's `
+            + `right button${lines}.`);
+    }
+
+    // In the games whose take-back gives the newest chip back, where a double or a repeat added one.
+    function takingLast(spot: string, lines: string): var {
+        return changing(`To take back the last chip on a ${spot}, switch REMOVE on and touch it, or use a `
+            + `mouse's right button${lines}. What a double or a repeat added counts as one chip.`);
+    }
+
+    function changing(takingBack: string): var {
         return ["Changing your stakes",
-            `To take chips back from a ${spot}, switch REMOVE on and touch it, or use a mouse's right button. `
-            + "Choose a chip to go on betting. The buttons at the bottom clear the board, multiply your stakes, "
-            + "or lay your last ticket again."];
+            takingBack + " Choose a chip to go on betting. The buttons at the bottom clear the board, multiply "
+            + "your stakes, or lay your last ticket again."];
     }
 
-    function buying(second: int): var {
+    function buying(f: var): var {
         return ["Buying a ticket",
-            `Stakes play only once they are bought. Press BET before betting closes, ${second} seconds before `
-            + "the draw; you may buy several tickets for one draw. While PRINT is off, the stakes still on the "
-            + "board are bought for you when betting closes."];
+            `Stakes play only once they are bought. Press BET before betting closes, ${f.closes_at} seconds `
+            + "before the draw; you may buy several tickets for one draw. While PRINT is off, the stakes still "
+            + `on the board are bought for you when betting closes, if they come to ${f.least_ticket} or more.`];
+    }
+
+    function bonus(): var {
+        return ["Bonus",
+            "A draw may come with a bonus multiplier, which the wheel shows when it stops. The lists of "
+            + "results and tickets write it as its number before a K; on a ticket, a letter without a number "
+            + "means that the draw had none."];
     }
 
     function claiming(): var {

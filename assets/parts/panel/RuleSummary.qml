@@ -39,22 +39,25 @@ OrnatePlate {
 
                 required property var modelData
 
+                objectName: "rule_fact"
                 width: card.width - 68
                 height: Math.min(48, Math.floor(297 / Math.max(1, card.facts.length)))
 
                 Label {
+                    objectName: "caption"
                     height: fact.height
                     color: Theme.muted
                     font.family: Theme.narrowFont
                     text: fact.modelData[0]
                 }
                 Label {
+                    objectName: "figure"
                     width: fact.width
                     height: fact.height
                     horizontalAlignment: Text.AlignRight
                     color: Theme.goldLight
                     font.family: Theme.narrowFont
-                    font.pixelSize: 20
+                    font.pixelSize: Theme.ruleFigureSize
                     font.bold: true
                     text: fact.modelData[1]
                 }

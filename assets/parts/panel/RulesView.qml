@@ -1,4 +1,5 @@
-// The RULES tab. Each frame of `rules` is one game's page of the RuleBook.
+// The RULES tab. Each frame of `rules` is one game's page of the RuleBook; `figures` holds, by page
+// number, the figures of the page that this panel's game shows.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tozaro
@@ -8,8 +9,8 @@ Item {
     id: view
 
     property color accent
-    property var chipValues: []
-    readonly property var page: book.pages[rules.frame]
+    property var figures: ({})
+    readonly property var page: book.page(rules.frame, figures[rules.frame])
 
     RuleBook {
         id: book
@@ -19,7 +20,7 @@ Item {
             height: view.height
             tint: Qt.darker(view.accent, 2)
             title: view.page.title
-            chips: view.chipValues
+            chips: view.page.chips
             facts: view.page.facts
         }
     }

@@ -16,12 +16,12 @@ Rectangle {
     width: table.rowWidth
     height: table.pitch
     visible: place < table.count
-    color: place % 2 ? "#1c1216" : Theme.well
+    color: place % 2 ? Theme.rowStripe : Theme.well
 
     Rectangle {
         y: row.height - 1
         width: row.width
         height: 1
-        color: "#22e9c25f"
+        color: Theme.rowRule
     }
 }

@@ -7,8 +7,6 @@ TableRow {
     id: row
 
     readonly property var widths: table.columnWidths
-    readonly property var statusColors: new Map([["PENDING", "#0066ff"], ["NO WIN", "#ffcc66"],
-                                                 ["DONE", "#00cc00"], ["CANCELLED", "#ff0000"]])
 
     component Stamp: Column {
         id: stamp
@@ -25,7 +23,7 @@ TableRow {
             objectName: stamp.stem + "_time"
             width: stamp.width
             height: 21
-            font.pixelSize: 17
+            font.pixelSize: Theme.stampTimeSize
         }
         TableCell {
             id: date
@@ -34,7 +32,7 @@ TableRow {
             width: stamp.width
             height: 18
             color: Theme.muted
-            font.pixelSize: 14
+            font.pixelSize: Theme.stampDateSize
         }
     }
 
@@ -52,7 +50,7 @@ TableRow {
             height: row.height
             visible: base.frame === 2
             radius: 4
-            color: "#47340f"
+            color: Theme.rowMark
             border.color: Theme.gold
             border.width: 2
 
@@ -113,7 +111,7 @@ TableRow {
             width: row.widths[7]
             leftPadding: 12
             rightPadding: 12
-            color: row.statusColors.get(text) ?? Theme.ivory
+            color: row.entry.status_color ?? Theme.ivory
             font.bold: true
             text: row.entry.status ?? ""
 
@@ -125,7 +123,7 @@ TableRow {
                 height: 30
                 radius: 15
                 visible: status.text !== ""
-                color: "black"
+                color: Theme.statusGround
                 border.color: status.color
             }
         }

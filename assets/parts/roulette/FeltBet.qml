@@ -39,7 +39,7 @@ Clip {
                 width: coin.width
                 height: width
                 radius: width / 2
-                color: "#90000000"
+                color: Theme.chipShadow
             }
             ChipFace {
                 width: coin.width
@@ -63,7 +63,7 @@ Clip {
                 anchors.centerIn: parent
                 color: Theme.ink
                 font.family: Theme.narrowFont
-                font.pixelSize: text.length > 2 ? 12 : 14
+                font.pixelSize: text.length > 2 ? Theme.feltLongStakeSize : Theme.feltStakeSize
                 font.bold: true
             }
         }

@@ -32,13 +32,13 @@ Clip {
             ClockRing {
                 objectName: "greenColr"
                 radius: 20
-                color: "#2fd06b"
+                color: Theme.clockGreen
                 remaining: 1 - Math.max(frame, redRing.frame) / Math.max(1, clock.period - 20)
             }
             ClockRing {
                 objectName: "orangeColr"
                 radius: 15
-                color: "#ffa826"
+                color: Theme.clockAmber
                 remaining: 1 - Math.max(frame, redRing.frame) / Math.max(1, clock.period - 10)
             }
             ClockRing {
@@ -46,7 +46,7 @@ Clip {
 
                 objectName: "redColr"
                 radius: 10
-                color: "#f5384d"
+                color: Theme.clockRed
                 remaining: 1 - frame / Math.max(1, clock.period)
             }
         }
@@ -71,8 +71,8 @@ Clip {
         y: 2
         width: 104
         height: 48
-        color: centre.frame === 2 ? "#ffa826" : Theme.goldLight
-        font.pixelSize: 38
+        color: centre.frame === 2 ? Theme.clockAmber : Theme.goldLight
+        font.pixelSize: Theme.clockSize
         font.bold: true
     }
 }

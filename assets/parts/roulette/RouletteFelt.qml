@@ -86,7 +86,7 @@ Item {
                 width: box.width
                 height: box.height
                 visible: false
-                color: "#d0ffdf80"
+                color: Theme.feltNumberGlow
             }
         }
     }
@@ -118,7 +118,7 @@ Item {
                 width: spot.width
                 height: spot.height
                 font.family: Theme.narrowFont
-                font.pixelSize: 26
+                font.pixelSize: Theme.feltNumberSize
                 font.bold: true
                 text: spot.modelData.text
             }

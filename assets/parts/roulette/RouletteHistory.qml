@@ -8,14 +8,14 @@ Plate {
 
     objectName: "amr_his_panel"
     height: 76
-    tint: "#4a2410"
+    tint: Theme.rouletteHistoryTint
 
     Caption {
         x: 6
         width: 74
         height: panel.height
         color: Theme.gold
-        font.pixelSize: Theme.smallSize - 1
+        font.pixelSize: Theme.historyCaptionSize
         text: "LAST\nRESULTS"
     }
     Repeater {
@@ -36,7 +36,7 @@ Plate {
                 y: 1
                 width: slot.width
                 height: 40
-                font.pixelSize: 34
+                font.pixelSize: Theme.rouletteHistorySize
                 font.weight: Font.Black
             }
             FitLabel {
@@ -47,7 +47,7 @@ Plate {
                 height: 18
                 color: Theme.muted
                 font.family: Theme.narrowFont
-                font.pixelSize: Theme.smallSize - 1
+                font.pixelSize: Theme.historyTimeSize
             }
         }
     }

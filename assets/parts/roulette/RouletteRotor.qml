@@ -39,9 +39,9 @@ Item {
             y: 5
             width: 28
             height: 26
-            color: "white"
+            color: Theme.pocketNumber
             font.family: Theme.narrowFont
-            font.pixelSize: 20
+            font.pixelSize: Theme.pocketSize
             font.bold: true
             text: modelData
             // Drawn tall, because the tilt takes it back.

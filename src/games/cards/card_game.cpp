@@ -13,7 +13,7 @@ constexpr Duration loss_shown_for = 4s;
 } // namespace
 
 CardGame::CardGame(Root& owner, const CardRow& card_row, PrintHooks& printer)
-    : Game(owner, card_row, printer), row_(card_row), board_(sfs_global, row_.deck, row_.minVal),
+    : Game(owner, card_row, printer), row_(card_row), board_(sfs_global, row_.deck, row_.limits),
       board_view_(scene, row_, board_),
       buttons_(scene, row_.descriptor.prefix, row_.captions, board_, sfs_global),
       wheel_(scene, root.scheduler), result_(scene, row_), history_(scene, row_) {}

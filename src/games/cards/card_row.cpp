@@ -1,6 +1,7 @@
 #include "games/cards/card_row.h"
 
 #include "games/cards/panel_row.h"
+#include "games/rule_figures.h"
 
 namespace tozaro::cards {
 namespace {
@@ -15,11 +16,11 @@ CardRow cardGame(GameDescriptor descriptor, Deck deck, std::initializer_list<int
     row.furniture.next_draw_txt = row.own("_DrawTime");
     row.furniture.close_buttons = {row.own("_btn_Close"), row.own("_btn_Close_small")};
     row.furniture.messages.line = row.own("_info_txt");
-    row.minVal = *chip_values.begin();
-    row.chips = {.chips = chipsByPlace(chip_values), .first_value = row.minVal};
+    row.limits = {.minVal = *chip_values.begin(), .maxVal = 5000, .ticket_cap = 1'000'000};
+    row.chips = {.chips = chipsByPlace(chip_values), .first_value = row.limits.minVal};
     row.cycle.syncs_at = {90, 25};
     row.refund_at_fetch = true;
-    row.purchase.minimum_text = QString("MINIMUM BET IS %1").arg(row.minVal);
+    row.purchase.minimum_text = QString("MINIMUM BET IS %1").arg(row.limits.minVal);
     return row;
 }
 
@@ -116,11 +117,22 @@ CardRow twentyFourCards() {
     return row;
 }
 
+CardRow withRules(CardRow row) {
+    row.panel.rule_figures = ruleFigures(row);
+    row.panel.rule_figures.insert({{"cards", row.deck.size()},
+                                   {"least", row.limits.minVal},
+                                   {"most", row.limits.maxVal},
+                                   {"ticket_most", row.limits.ticket_cap},
+                                   {"picks", !row.random_picks.empty()}});
+    return row;
+}
+
 } // namespace
 
 const std::vector<CardRow>& cardRows() {
-    static const std::vector rows{twelveCards(), sixteenCards(), fiftyTwoCards(), twentyCards(),
-                                  twentyFourCards()};
+    static const std::vector rows{withRules(twelveCards()), withRules(sixteenCards()),
+                                  withRules(fiftyTwoCards()), withRules(twentyCards()),
+                                  withRules(twentyFourCards())};
     return rows;
 }
 

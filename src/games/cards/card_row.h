@@ -2,6 +2,7 @@
 
 #include "games/bet_buttons.h"
 #include "games/game_row.h"
+#include "model/cards/card_board.h"
 #include "model/cards/deck.h"
 
 namespace tozaro::cards {
@@ -49,8 +50,7 @@ struct CardRow : GameRow {
 
     Deck deck;
     ForBetButtons<QString> captions;
-    /// The least stake that a chip may bring a card to.
-    int minVal = 1;
+    StakeLimits limits;
     /// How many cards each random-pick button stakes.
     std::vector<int> random_picks;
     int history_slots = 10;

@@ -1,9 +1,21 @@
 #include "games/numbers/grid_rows.h"
 
 #include "games/numbers/panel_rows.h"
+#include "games/rule_figures.h"
 
 namespace tozaro::numbers {
 namespace {
+
+/// What each kind of cell pays and takes at most, by the purchase field of its stakes.
+GridRow withRules(GridRow row) {
+    QVariantMap kinds;
+    for (const CellKind& kind : row.cells)
+        kinds.insert(kind.field, QVariantMap{{"pays", kind.winvalue}, {"most", kind.maxvalue}});
+    row.panel.rule_figures = ruleFigures(row);
+    row.panel.rule_figures.insert(resultRange(row.panel.notation));
+    row.panel.rule_figures.insert("kinds", kinds);
+    return row;
+}
 
 GridRow commonRow(const std::vector<CellKind>& cells) {
     GridRow row;
@@ -119,12 +131,12 @@ GridRow makeTripleRow() {
 } // namespace
 
 const GridRow& doubleRow() {
-    static const GridRow row = makeDoubleRow();
+    static const GridRow row = withRules(makeDoubleRow());
     return row;
 }
 
 const GridRow& tripleRow() {
-    static const GridRow row = makeTripleRow();
+    static const GridRow row = withRules(makeTripleRow());
     return row;
 }
 

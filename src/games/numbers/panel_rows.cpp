@@ -73,4 +73,8 @@ PanelRow triplePanelRow(const std::vector<CellKind>& cells) {
     return row;
 }
 
+QVariantMap resultRange(const Notation& notation) {
+    return {{"lowest", notation.nameOf(0)}, {"highest", notation.nameOf(notation.highest)}};
+}
+
 } // namespace tozaro::numbers

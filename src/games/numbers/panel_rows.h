@@ -9,4 +9,7 @@ PanelRow singlePanelRow();
 PanelRow doublePanelRow(const std::vector<CellKind>& cells);
 PanelRow triplePanelRow(const std::vector<CellKind>& cells);
 
+/// For the rules page: the lowest and the highest result, as the lists write them.
+QVariantMap resultRange(const Notation& notation);
+
 } // namespace tozaro::numbers

@@ -11,8 +11,8 @@ constexpr double maskposinc = 1.6;
 
 } // namespace
 
-SingleGame::SingleGame(Root& owner, const GameRow& game_row, PrintHooks& printer)
-    : Game(owner, game_row, printer), board_(sfs_global),
+SingleGame::SingleGame(Root& owner, const SingleRow& game_row, PrintHooks& printer)
+    : Game(owner, game_row, printer), board_(sfs_global, game_row.maxVal),
       board_view_(root, scene, board_, messages, [this] { showMoney(); }),
       result_view_(scene, sfs_global), mono_wheel(scene["mono_wheel"]),
       mono_time_txt(scene["mono_time_txt"]), mono_timer_masktop(scene["mono_timer_masktop"]) {}

@@ -3,6 +3,7 @@
 #include "games/game.h"
 #include "games/numbers/single_board_view.h"
 #include "games/numbers/single_result_view.h"
+#include "games/numbers/single_row.h"
 #include "model/numbers/single_wheel.h"
 
 namespace tozaro::numbers {
@@ -10,7 +11,7 @@ namespace tozaro::numbers {
 /// Dodeve Duvura: one digit is drawn, with a bonus multiplier.
 class SingleGame : public Game {
 public:
-    SingleGame(Root& owner, const GameRow& game_row, PrintHooks& printer);
+    SingleGame(Root& owner, const SingleRow& game_row, PrintHooks& printer);
 
     Board& board() override { return board_; }
 

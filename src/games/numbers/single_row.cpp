@@ -1,11 +1,13 @@
 #include "games/numbers/single_row.h"
 
 #include "games/numbers/panel_rows.h"
+#include "games/rule_figures.h"
 
 namespace tozaro::numbers {
+namespace {
 
-const GameRow& singleRow() {
-    static const GameRow row{
+SingleRow makeSingleRow() {
+    SingleRow row{GameRow{
         .descriptor = {.game_code = "G-1",
                        .screen = 3,
                        .prefix = "mono",
@@ -24,7 +26,18 @@ const GameRow& singleRow() {
         .refund_at_close = true,
         .purchase = {.accepted_text = "BET ACCEPTED WITH ID : "},
         .panel = singlePanelRow(),
-    };
+    }};
+    row.maxVal = 5000;
+    row.panel.rule_figures = ruleFigures(row);
+    row.panel.rule_figures.insert(resultRange(row.panel.notation));
+    row.panel.rule_figures.insert("most", row.maxVal);
+    return row;
+}
+
+} // namespace
+
+const SingleRow& singleRow() {
+    static const SingleRow row = makeSingleRow();
     return row;
 }
 

@@ -4,6 +4,12 @@
 
 namespace tozaro::numbers {
 
-const GameRow& singleRow();
+/// Dodeve Duvura.
+struct SingleRow : GameRow {
+    /// The most that a digit may hold.
+    int maxVal = 0;
+};
+
+const SingleRow& singleRow();
 
 } // namespace tozaro::numbers

@@ -18,10 +18,10 @@ Sound colourVoice(int number) {
 
 } // namespace
 
-RouletteGame::RouletteGame(Root& owner, const GameRow& game_row, PrintHooks& printer)
-    : Game(owner, game_row, printer), board_(sfs_global), table_(scene, board_),
-      buttons_(scene, row.descriptor.prefix, {"DOUBLE UP", "CLEAR", "REPEAT", "BET"}, board_,
-               sfs_global),
+RouletteGame::RouletteGame(Root& owner, const RouletteRow& game_row, PrintHooks& printer)
+    : Game(owner, game_row, printer), board_(sfs_global, game_row.stake_limit),
+      table_(scene, board_), buttons_(scene, row.descriptor.prefix,
+                                      {"DOUBLE UP", "CLEAR", "REPEAT", "BET"}, board_, sfs_global),
       clock_(scene["timer_mc"], sfs_global.game_total_counter),
       wheel_(scene["mainWheel"], root.scheduler, [this] { onJumpAnimationCompleted(); }),
       his_wheel_(scene["amr_his_wheel"]), win_popup_(scene, "amr_win_popup") {}

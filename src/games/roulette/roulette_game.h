@@ -4,6 +4,7 @@
 #include "games/game.h"
 #include "games/roulette/history.h"
 #include "games/roulette/ring_clock.h"
+#include "games/roulette/roulette_row.h"
 #include "games/roulette/table_view.h"
 #include "games/roulette/wheel_view.h"
 #include "games/win_popup.h"
@@ -14,7 +15,7 @@ namespace tozaro::roulette {
 /// The screen of American Roulette.
 class RouletteGame : public Game {
 public:
-    RouletteGame(Root& owner, const GameRow& game_row, PrintHooks& printer);
+    RouletteGame(Root& owner, const RouletteRow& game_row, PrintHooks& printer);
 
     Board& board() override { return board_; }
 

@@ -1,6 +1,7 @@
 #include "games/roulette/roulette_row.h"
 
 #include "games/roulette/panel_row.h"
+#include "games/rule_figures.h"
 #include "model/roulette/layout.h"
 
 namespace tozaro::roulette {
@@ -25,10 +26,36 @@ QVariantMap artProperties() {
             {"chipValues", listOf(chip_values)}};
 }
 
-} // namespace
+/// A position's kind is its object's name up to its numbers: "pt", "split", "street", "odd".
+QString kindOf(const Position& position) {
+    const QString& name = position.object;
+    const auto numbers =
+        std::ranges::find_if(name, [](QChar letter) { return !letter.isLetter(); });
+    return name.left(numbers - name.begin());
+}
 
-const GameRow& rouletteRow() {
-    static const GameRow row{
+/// What the rules page tells of the table: how many numbers it has, the lowest and highest of
+/// those that have a colour, and the zeros; what each kind of position pays, and the limit.
+QVariantMap tableFigures(const RouletteRow& row) {
+    std::vector<int> coloured;
+    for (int number = 0; number < number_count; ++number) {
+        if (colourOf(number) != Colour::green)
+            coloured.push_back(number);
+    }
+    QVariantMap pays;
+    for (const Position& position : positions())
+        pays.insert(kindOf(position), position.betVal);
+    return {{"numbers", number_count},
+            {"first", written(coloured.front())},
+            {"last", written(coloured.back())},
+            {"zero", written(0)},
+            {"double_zero", written(double_zero)},
+            {"pays", pays},
+            {"most", row.stake_limit}};
+}
+
+RouletteRow makeRouletteRow() {
+    RouletteRow row{GameRow{
         .descriptor = {.game_code = "G-12",
                        .screen = 10,
                        .prefix = "amr",
@@ -48,7 +75,17 @@ const GameRow& rouletteRow() {
         .purchase = {.minimum_text = "Bet must be 1 or more",
                      .accepted_text = "Bet Accepted with id: "},
         .panel = panelRow(),
-    };
+    }};
+    row.stake_limit = 5000;
+    row.panel.rule_figures = ruleFigures(row);
+    row.panel.rule_figures.insert(tableFigures(row));
+    return row;
+}
+
+} // namespace
+
+const RouletteRow& rouletteRow() {
+    static const RouletteRow row = makeRouletteRow();
     return row;
 }
 

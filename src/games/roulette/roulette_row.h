@@ -4,6 +4,11 @@
 
 namespace tozaro::roulette {
 
-const GameRow& rouletteRow();
+struct RouletteRow : GameRow {
+    /// The most that a position may hold.
+    int stake_limit = 0;
+};
+
+const RouletteRow& rouletteRow();
 
 } // namespace tozaro::roulette

@@ -4,13 +4,6 @@
 #include <numeric>
 
 namespace tozaro::cards {
-namespace {
-
-/// Of a card's stake, and of a line's tally.
-constexpr int maxVal = 5000;
-constexpr int ticket_cap = 1'000'000;
-
-} // namespace
 
 int Line::value() const {
     return std::reduce(bet_array.begin(), bet_array.end());
@@ -20,8 +13,8 @@ bool Line::covers(int card) const {
     return std::ranges::count(Positions, card) > 0;
 }
 
-CardBoard::CardBoard(Purse& record, const Deck& deck, int minVal)
-    : Board(record, std::vector(deck.size(), maxVal)), minVal_(minVal) {
+CardBoard::CardBoard(Purse& record, const Deck& deck, const StakeLimits& limits)
+    : Board(record, std::vector(deck.size(), limits.maxVal)), limits_(limits) {
     for (std::vector<int>& cards : deck.lines())
         lines_.push_back({.Positions = std::move(cards)});
 }
@@ -33,7 +26,7 @@ bool CardBoard::isMarked(int card) const {
 }
 
 bool CardBoard::fitsTicket(Money amount) const {
-    return sfs_global.total_bet + amount <= ticket_cap;
+    return sfs_global.total_bet + amount <= limits_.ticket_cap;
 }
 
 Outcome CardBoard::placeOnCard(int card) {
@@ -42,11 +35,11 @@ Outcome CardBoard::placeOnCard(int card) {
     if (placing == Placing::no_credit)
         return {Outcome::no_credit};
     if (placing == Placing::over_limit)
-        return {Outcome::over_maximum, maxVal};
+        return {Outcome::over_maximum, limits_.maxVal};
     if (!fitsTicket(chip))
-        return {Outcome::over_maximum, ticket_cap};
-    if (stakeOn(card) + chip < minVal_)
-        return {Outcome::under_minimum, minVal_};
+        return {Outcome::over_maximum, limits_.ticket_cap};
+    if (stakeOn(card) + chip < limits_.minVal)
+        return {Outcome::under_minimum, limits_.minVal};
     add(card, chip);
     return {};
 }
@@ -54,7 +47,8 @@ Outcome CardBoard::placeOnCard(int card) {
 std::vector<Outcome> CardBoard::placeOnLine(int line) {
     Line& chosen = lines_.at(line);
     const int chip = sfs_global.coinValue;
-    if (sfs_global.player_credit < chip || chosen.value() + chip > maxVal || !fitsTicket(chip))
+    if (sfs_global.player_credit < chip || chosen.value() + chip > limits_.maxVal ||
+        !fitsTicket(chip))
         return {};
     chosen.bet_array.push_back(chip);
     std::vector<Outcome> outcomes;
@@ -95,10 +89,10 @@ int CardBoard::row_column_betremoving_fn(int line) {
 Outcome CardBoard::double_bet() {
     if (sfs_global.player_credit < sfs_global.total_bet)
         return {Outcome::no_credit};
-    if (2 * std::ranges::max(stakes(0, size())) > maxVal)
-        return {Outcome::over_maximum, maxVal};
+    if (2 * std::ranges::max(stakes(0, size())) > limits_.maxVal)
+        return {Outcome::over_maximum, limits_.maxVal};
     if (!fitsTicket(sfs_global.total_bet))
-        return {Outcome::over_maximum, ticket_cap};
+        return {Outcome::over_maximum, limits_.ticket_cap};
     for (int card = 0; card < size(); ++card)
         add(card, stakeOn(card));
     return {};

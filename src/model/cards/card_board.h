@@ -14,6 +14,16 @@ struct Outcome {
     int limit = 0;
 };
 
+/// How far a chip may bring the stakes.
+struct StakeLimits {
+    /// The least stake that a chip may bring a card to.
+    int minVal = 0;
+    /// The most that a card, or a line's tally, may hold.
+    int maxVal = 0;
+    /// The most that the cards may hold together.
+    int ticket_cap = 0;
+};
+
 /// A suit or a rank. Its chips lie on its cards: the tally is never charged and never sent.
 struct Line {
     std::vector<int> Positions;
@@ -27,7 +37,7 @@ struct Line {
 /// The stakes on the cards, by card number, and the tallies of the lines.
 class CardBoard : public Board {
 public:
-    CardBoard(Purse& record, const Deck& deck, int minVal);
+    CardBoard(Purse& record, const Deck& deck, const StakeLimits& limits);
 
     /// The four suits, then the ranks.
     [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
@@ -54,7 +64,7 @@ private:
     void remove_same_position_fromRow_col(int card, int entry);
 
     std::vector<Line> lines_;
-    int minVal_;
+    StakeLimits limits_;
 };
 
 } // namespace tozaro::cards

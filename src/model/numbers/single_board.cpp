@@ -1,13 +1,8 @@
 #include "model/numbers/single_board.h"
 
 namespace tozaro::numbers {
-namespace {
 
-constexpr int limit_per_digit = 5000;
-
-} // namespace
-
-SingleBoard::SingleBoard(Purse& record) : Board(record, std::vector(digits, limit_per_digit)) {}
+SingleBoard::SingleBoard(Purse& record, int maxVal) : Board(record, std::vector(digits, maxVal)) {}
 
 void SingleBoard::coverEverySecond(int first) {
     for (int digit = first; digit < digits; digit += 2)

@@ -9,7 +9,8 @@ class SingleBoard : public Board {
 public:
     static constexpr int digits = 10;
 
-    explicit SingleBoard(Purse& record);
+    /// No digit may hold more than `maxVal`; the board as a whole has no limit.
+    SingleBoard(Purse& record, int maxVal);
 
     /// These two pass over a digit that the balance or the limit rules out.
     void odd_bet_fn() { coverEverySecond(1); }

@@ -3,14 +3,10 @@
 #include "model/roulette/layout.h"
 
 namespace tozaro::roulette {
-namespace {
 
-constexpr int stake_limit = 5000;
-
-} // namespace
-
-RouletteBoard::RouletteBoard(Purse& record)
-    : Board(record, std::vector(roulette::positions().size(), stake_limit)) {}
+RouletteBoard::RouletteBoard(Purse& record, int stake_limit)
+    : Board(record, std::vector(roulette::positions().size(), stake_limit)),
+      stake_limit_(stake_limit) {}
 
 bool RouletteBoard::double_bet() {
     const Money total = sfs_global.total_bet;
@@ -20,7 +16,7 @@ bool RouletteBoard::double_bet() {
         // Balance and limit are held against the whole board here, so late stakes may stay single.
         const int stake = stakeOn(index);
         const Money raised = sfs_global.total_bet + stake;
-        if (stake > 0 && raised <= sfs_global.player_credit && raised <= stake_limit)
+        if (stake > 0 && raised <= sfs_global.player_credit && raised <= stake_limit_)
             add(index, stake);
     }
     return true;

@@ -1,0 +1,219 @@
+// A rules page tells the truth about its game: each figure that it shows is one that the game's
+// row holds, each fact of its summary is the row's own, and what it says of a take-back is what
+// the game does.
+
+#include "panel/panel_rig.h"
+
+#include "games/cards/card_row.h"
+#include "games/numbers/grid_rows.h"
+#include "games/numbers/single_row.h"
+#include "games/roulette/roulette_row.h"
+#include "model/roulette/layout.h"
+
+#include <QQuickItem>
+#include <QRegularExpression>
+
+#include <set>
+
+namespace tozaro::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Numbers = std::set<qint64>;
+
+/// A fact that only some games' summaries state.
+const QString least_on_a_ticket = "Least on a ticket";
+
+/// What a game's row lets its rules page state.
+struct Expected {
+    /// Every number that the page may show anywhere.
+    Numbers figures;
+    /// The numbers that the figure of each fact states, by the fact's caption.
+    QMap<QString, Numbers> facts;
+
+    void fact(const QString& caption, const Numbers& numbers) {
+        figures.insert(numbers.begin(), numbers.end());
+        facts[caption].insert(numbers.begin(), numbers.end());
+    }
+};
+
+Expected expectedOf(const GameRow& row) {
+    Expected expected;
+    for (const ChipButton& chip : row.chips.chips)
+        expected.figures.insert(chip.coin_value);
+    expected.fact("Betting closes", {row.cycle.closes_at});
+    expected.fact(least_on_a_ticket, {row.purchase.minimum});
+    return expected;
+}
+
+Expected expectedOf(const cards::CardRow& row) {
+    Expected expected = expectedOf(static_cast<const GameRow&>(row));
+    expected.fact("Cards", {row.deck.size()});
+    expected.fact("Least on a card", {row.limits.minVal});
+    expected.fact("Most on a card", {row.limits.maxVal});
+    expected.fact("Most on a ticket", {row.limits.ticket_cap});
+    return expected;
+}
+
+Expected expectedOf(const numbers::SingleRow& row) {
+    Expected expected = expectedOf(static_cast<const GameRow&>(row));
+    expected.fact("Digits", {0, row.descriptor.highest_result.value()});
+    expected.fact("Least on a digit",
+                  {std::ranges::min(row.chips.chips, {}, &ChipButton::coin_value).coin_value});
+    expected.fact("Most on a digit", {row.maxVal});
+    return expected;
+}
+
+Expected expectedOf(const numbers::GridRow& row) {
+    // What each kind of cell pays, and the most that it takes, by the field of its stakes.
+    const QMap<QString, std::pair<QString, QString>> captions{
+        {"andarbet", {"Andar or Bahar pays", "Most on Andar or Bahar"}},
+        {"baharbet", {"Andar or Bahar pays", "Most on Andar or Bahar"}},
+        {"doublebet", {"Double pays", "Most on a double"}},
+        {"single_bet", {"Single pays", "Most on a single"}},
+        {"double_bet", {"Double pays", "Most on a double"}},
+        {"triple_bet", {"Triple pays", "Most on a triple"}}};
+    Expected expected = expectedOf(static_cast<const GameRow&>(row));
+    expected.figures.insert({0, row.descriptor.highest_result.value()});
+    for (const numbers::CellKind& kind : row.cells) {
+        const auto& [pays, most] = captions.value(kind.field);
+        expected.fact(pays, {kind.winvalue});
+        expected.fact(most, {kind.maxvalue});
+    }
+    return expected;
+}
+
+Expected expectedOf(const roulette::RouletteRow& row) {
+    using namespace roulette;
+    const QMap<int, QString> by_numbers_covered{{1, "Straight up"},
+                                                {2, "Split"},
+                                                {3, "Street or trio"},
+                                                {4, "Corner"},
+                                                {6, "Line"},
+                                                {12, "Column or dozen"},
+                                                {18, "Half, odd, even, colour"}};
+    Expected expected = expectedOf(static_cast<const GameRow&>(row));
+    expected.fact("Most on a position", {row.stake_limit});
+    expected.figures.insert(number_count);
+    for (int number = 0; number < number_count; ++number)
+        expected.figures.insert(written(number).toInt());
+    for (const Position& position : positions())
+        expected.fact(by_numbers_covered.value(int(position.numbers.size())), {position.betVal});
+    return expected;
+}
+
+/// What the row of the game that has this code lets its page state.
+Expected expectedOf(const QString& code) {
+    for (const cards::CardRow& row : cards::cardRows()) {
+        if (row.descriptor.game_code == code)
+            return expectedOf(row);
+    }
+    for (const numbers::GridRow* row : {&numbers::doubleRow(), &numbers::tripleRow()}) {
+        if (row->descriptor.game_code == code)
+            return expectedOf(*row);
+    }
+    if (numbers::singleRow().descriptor.game_code == code)
+        return expectedOf(numbers::singleRow());
+    EXPECT_EQ(roulette::rouletteRow().descriptor.game_code, code) << "a game without a row";
+    return expectedOf(roulette::rouletteRow());
+}
+
+Numbers numbersIn(const QString& text) {
+    static const QRegularExpression figure("\\d+");
+    Numbers numbers;
+    for (const QRegularExpressionMatch& match : figure.globalMatch(text))
+        numbers.insert(match.captured().toLongLong());
+    return numbers;
+}
+
+/// The items below `holder`, itself included.
+QList<QQuickItem*> itemsIn(QQuickItem* holder) {
+    QList<QQuickItem*> items{holder};
+    for (int next = 0; next < items.size(); ++next)
+        items += items[next]->childItems();
+    return items;
+}
+
+QString textOf(QQuickItem* item, const QString& name) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name)
+            return child->property("text").toString();
+    }
+    return {};
+}
+
+class RulesOfEachGame : public testing::TestWithParam<KnownGame> {
+protected:
+    /// Opens the game's rules page, and tells each of its texts.
+    QStringList openRules() {
+        p.open();
+        p.tap("rules_btn");
+        QStringList texts;
+        for (QQuickItem* item : itemsIn(p["info_rules"].item())) {
+            if (item->inherits("QQuickText") && item->isVisible())
+                texts += item->property("text").toString();
+        }
+        return texts;
+    }
+
+    /// The summary's facts, as the figure of each by its caption.
+    QMap<QString, QString> shownFacts() {
+        QMap<QString, QString> facts;
+        for (QQuickItem* item : itemsIn(p["info_rules"].item())) {
+            if (item->objectName() == "rule_fact")
+                facts[textOf(item, "caption")] = textOf(item, "figure");
+        }
+        return facts;
+    }
+
+    PanelRig p{GetParam().prefix};
+};
+
+TEST_P(RulesOfEachGame, StateOnlyFiguresThatTheGamesRowHolds) {
+    const Expected expected = expectedOf(GetParam().code);
+    const QStringList texts = openRules();
+    ASSERT_GT(texts.size(), 10);
+    for (const QString& text : texts) {
+        for (const qint64 number : numbersIn(text))
+            EXPECT_TRUE(expected.figures.contains(number))
+                << number << " in: " << text.toStdString();
+    }
+
+    const QMap<QString, QString> shown = shownFacts();
+    for (const auto& [caption, figure] : shown.asKeyValueRange()) {
+        ASSERT_TRUE(expected.facts.contains(caption)) << caption.toStdString();
+        EXPECT_EQ(numbersIn(figure), expected.facts[caption])
+            << caption.toStdString() << ": " << figure.toStdString();
+    }
+    for (const QString& caption : expected.facts.keys()) {
+        if (caption != least_on_a_ticket) {
+            EXPECT_TRUE(shown.contains(caption)) << "the page leaves out " << caption.toStdString();
+        }
+    }
+}
+
+TEST_P(RulesOfEachGame, SayHowMuchATakeBackGivesBack) {
+    Terminal& t = p.t;
+    t.tap(GetParam().spot, 2);
+    const double staked = t.text(GetParam().total_txt).toDouble();
+    t.rightClick(GetParam().spot);
+    const double left = t.text(GetParam().total_txt).toDouble();
+    ASSERT_GT(staked, 0);
+
+    const QString page = openRules().join('\n');
+    if (left == 0) {
+        EXPECT_THAT(page.toStdString(), HasSubstr("whole stake back"));
+        EXPECT_THAT(page.toStdString(), Not(HasSubstr("last chip")));
+    } else {
+        EXPECT_EQ(left, staked / 2) << "one of the two chips comes back";
+        EXPECT_THAT(page.toStdString(), HasSubstr("take back the last chip"));
+        EXPECT_THAT(page.toStdString(), Not(HasSubstr("whole stake")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RulesOfEachGame, testing::ValuesIn(knownGames()),
+                         [](const auto& each) { return each.param.prefix.toStdString(); });
+
+} // namespace
+} // namespace tozaro::test
