@@ -56,12 +56,30 @@ std::optional<Item> findOurItem(QXmlStreamReader& reader) {
     return ours;
 }
 
-/// The text as far as its markup goes: an 8-bit encoding keeps its ASCII letters where they are.
-QString markupOf(const QByteArray& xml) {
-    const auto encoding = QStringDecoder::encodingForData(xml, u'<');
-    if (!encoding || *encoding == QStringDecoder::Utf8)
-        return QString::fromLatin1(xml);
-    return QStringDecoder(*encoding).decode(xml);
+/// The letters of the document as the reader decodes them: by its byte order mark or its first
+/// letter, and then, from the end of its XML declaration on, by the encoding that this names. The
+/// reader is given these letters, so it reads no other markup than what was searched. Nothing
+/// when they cannot be decoded.
+std::optional<QString> textOf(const QByteArray& xml) {
+    QStringDecoder decoder(
+        QStringDecoder::encodingForData(xml, u'<').value_or(QStringDecoder::Utf8));
+    QString text = decoder.decode(xml);
+    const qsizetype declaration_end = text.startsWith(u"<?xml") ? text.indexOf(u"?>") : -1;
+    if (declaration_end >= 0) {
+        const qsizetype declared = declaration_end + 2;
+        // Only the declaration: it is read as the reader reads it, references and all.
+        QXmlStreamReader declaration(text.first(declared));
+        declaration.readNext();
+        if (const QString name = declaration.documentEncoding().toString(); !name.isEmpty()) {
+            decoder = QStringDecoder(name.toLatin1().constData());
+            if (!decoder.isValid())
+                return std::nullopt;
+            text = text.first(declared) + QString(decoder.decode(xml)).mid(declared);
+        }
+    }
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }
 
 /// Found without parsing: the reader expands what a DTD declares, some of it while still reading
@@ -88,11 +106,11 @@ bool declaresDtd(QStringView text) {
 } // namespace
 
 bool applyConfiguration(const QByteArray& xml, global& sfs_global) {
-    const QByteArray document = xml.trimmed();
-    // A configuration never needs one.
-    if (declaresDtd(markupOf(document)))
+    const std::optional<QString> document = textOf(xml.trimmed());
+    // A configuration never needs a DTD.
+    if (!document || declaresDtd(*document))
         return false;
-    QXmlStreamReader reader(document);
+    QXmlStreamReader reader(*document);
     const std::optional<Item> item = findOurItem(reader);
     while (!reader.atEnd())
         reader.readNext();

@@ -11,8 +11,7 @@ namespace {
 Q_LOGGING_CATEGORY(traces, "tozaro.trace", QtWarningMsg)
 
 constexpr std::pair<char32_t, const char*> short_escapes[] = {
-    {'"', R"(\")"},  {'\\', R"(\\)"}, {'/', R"(\/)"},  {'\b', R"(\b)"},
-    {'\f', R"(\f)"}, {'\n', R"(\n)"}, {'\r', R"(\r)"}, {'\t', R"(\t)"}};
+    {'\b', R"(\b)"}, {'\f', R"(\f)"}, {'\n', R"(\n)"}, {'\r', R"(\r)"}, {'\t', R"(\t)"}};
 
 /// A pattern for every way in which a JSON text can write the letter.
 QString spellingsOf(char32_t letter) {
@@ -22,6 +21,10 @@ QString spellingsOf(char32_t letter) {
         if (escaped == letter)
             spellings += QRegularExpression::escape(spelling);
     }
+    // The reader takes a backslash before any letter but those that name an escape as the letter
+    // itself: "\"", "\\" and "\/", but "\E" too.
+    if (!QStringView(u"bfnrtu").contains(as_is))
+        spellings += QRegularExpression::escape(u'\\' + as_is);
     // A letter beyond the first 65536 is written as two escapes.
     QString escape;
     for (const QChar unit : as_is) {

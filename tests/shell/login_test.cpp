@@ -266,9 +266,14 @@ TEST(Login, NoTraceShowsASecretHoweverAReplyWritesIt) {
     t.server.script("player_details", {.tamper = [&](const HttpResult&) {
                         token = t.server.last("room_login")["system_token"];
                         // The key, the password and the token, each in more than one spelling.
-                        const QStringList echoes{slashed(key),         escaped(key),
-                                                 R"(\u004BEY\/7f3a9)", "Bearer " + slashed(key),
-                                                 slashed(password),    escaped(password, true),
+                        // The reader takes a backslash before any other letter as that letter.
+                        const QStringList echoes{slashed(key),
+                                                 escaped(key),
+                                                 R"(\u004BEY\/7f3a9)",
+                                                 R"(K\E\Y/\7f3a\9)",
+                                                 "Bearer " + slashed(key),
+                                                 slashed(password),
+                                                 escaped(password, true),
                                                  escaped(token)};
                         QString body = R"({"success":true,"balance":77)";
                         for (const QString& echo : echoes)
@@ -291,7 +296,7 @@ TEST(Login, NoTraceShowsASecretHoweverAReplyWritesIt) {
     QLoggingCategory::setFilterRules("");
 
     EXPECT_TRUE(output.contains(R"("balance":77)")) << output.toStdString();
-    EXPECT_EQ(output.count(R"("echo":"***")"), 7);
+    EXPECT_EQ(output.count(R"("echo":"***")"), 8);
     EXPECT_TRUE(output.contains(R"("echo":"Bearer ***")"));
     for (const QString& part : {QString("7f3a9"), QString("esam"), QString("ffne"), QString("Pa55"),
                                 token.right(8), escaped(token.right(4))})

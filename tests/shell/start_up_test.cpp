@@ -92,6 +92,9 @@ TEST(StartUp, AConfigurationWithADtdCannotBeRead) {
         return QByteArray("\xff\xfe") +
                QByteArray(reinterpret_cast<const char*>(decoded.utf16()), decoded.size() * 2);
     };
+    // In UTF-7, "+ADw-" is a "<" and "+AD4-" a ">".
+    const QByteArray utf7 = R"(<?xml version="1.0" encoding="UTF-7"?>)";
+    const QByteArray latin1 = R"(<?xml version="1.0" encoding="ISO-8859-1"?>)";
     const struct {
         QByteArray body;
         bool readable;
@@ -101,12 +104,17 @@ TEST(StartUp, AConfigurationWithADtdCannotBeRead) {
         {"<update><!DOCTYPE update>" + item(current_keys) + "</update>", false},
         {good + "<!DOCTYPE update>", false},
         {utf16("<!DOCTYPE update>" + good), false},
+        {"\xef\xbb\xbf<!DOCTYPE update>" + good, false},
+        {utf7 + "+ADw-!DOCTYPE update+AD4-" + good, false},
         {"<update>&undeclared;" + item(current_keys) + "</update>", false},
         {"<!-- no <!DOCTYPE here -->" + good, true},
         {R"(<?xml version="1.0"?><update><![CDATA[<!DOCTYPE update>]]>)" + item(current_keys) +
              "</update>",
          true},
         {utf16(good), true},
+        {utf7 + good, true},
+        {latin1 + "<update>" + item(current_keys + "<game_type>\xe9</game_type>") + "</update>",
+         true},
     };
     for (const auto& [body, readable] : cases) {
         SCOPED_TRACE(body.toStdString());
