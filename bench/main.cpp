@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
 
     tozaro::bench::addProcessFigures();
     tozaro::bench::addRigFigures();
+    tozaro::bench::addLongTextFigures();
     tozaro::bench::FigureTable table;
     benchmark::RunSpecifiedBenchmarks(&table);
     // The rig reports a control that it cannot reach as a failed test does.

@@ -35,8 +35,9 @@ void DetailsWindow::completed_viewdetails_fn(const Reply& reply) const {
         return;
     QVariantList rows;
     for (const StakedPosition& position : *staked)
-        rows.append(QVariantMap{
-            {"position", position.name}, {"play", position.stake}, {"won", position.won}});
+        rows.append(QVariantMap{{"txt_bet_position", position.name},
+                                {"txt_play", position.stake},
+                                {"txt_won", position.won}});
     list_.show(rows);
     window_.show();
 }

@@ -14,19 +14,19 @@ QString timeOf(const Value& stamp) {
 }
 
 QVariantMap rowOf(const Record& ticket, const Notation& notation) {
-    QVariantMap row{{"ticket_id", ticket["coupon_code"].text()},
-                    {"game_id", ticket["play_count"].text()},
-                    {"start_point", ticket["credit_before_play"].text()},
-                    {"played", ticket["play_amount"].text()},
-                    {"won", ticket["win_amount"].text()},
-                    {"end", ticket["coupon_profit"].text()},
-                    {"end_point", ticket["credit_after_claim"].text()},
-                    {"status", ticket["status"].text()},
-                    {"result", notation.ofTicket(ticket["win_number"], ticket["bonus"])},
-                    {"draw_date", dateOf(ticket["coupon_time"])},
-                    {"draw_time", timeOf(ticket["coupon_time"])},
-                    {"ticket_date", dateOf(ticket["coupon_buy_time"])},
-                    {"ticket_time", timeOf(ticket["coupon_buy_time"])}};
+    QVariantMap row{{"txt_ticket_id", ticket["coupon_code"].text()},
+                    {"txt_game_id", ticket["play_count"].text()},
+                    {"txt_start_point", ticket["credit_before_play"].text()},
+                    {"txt_played", ticket["play_amount"].text()},
+                    {"txt_won", ticket["win_amount"].text()},
+                    {"txt_end", ticket["coupon_profit"].text()},
+                    {"txt_end_point", ticket["credit_after_claim"].text()},
+                    {"txt_status", ticket["status"].text()},
+                    {"txt_result", notation.ofTicket(ticket["win_number"], ticket["bonus"])},
+                    {"txt_draw_date", dateOf(ticket["coupon_time"])},
+                    {"txt_draw_time", timeOf(ticket["coupon_time"])},
+                    {"txt_ticket_date", dateOf(ticket["coupon_buy_time"])},
+                    {"txt_ticket_time", timeOf(ticket["coupon_buy_time"])}};
     if (const std::optional<QColor> color = statusColor(ticket["status"].text()))
         row.insert("status_color", *color);
     return row;

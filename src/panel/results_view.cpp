@@ -33,9 +33,9 @@ void ResultsView::completed_result_fn(const Reply& reply) const {
         return;
     QVariantList rows;
     for (const Record& draw : *draws) {
-        rows.append(
-            QVariantMap{{"time", draw["result_time"].text()},
-                        {"result", panel_.row.notation.ofDraw(draw["number"], draw["bonus"])}});
+        rows.append(QVariantMap{
+            {"draw_time", draw["result_time"].text()},
+            {"draw_result", panel_.row.notation.ofDraw(draw["number"], draw["bonus"])}});
     }
     list_.show(rows);
 }

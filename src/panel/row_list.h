@@ -10,7 +10,7 @@ class RowList {
 public:
     RowList(const Object& view, Root& root);
 
-    /// Each row is a map from the names of its fields to what they show.
+    /// Each row is a map from the names of its cells to what they show.
     void show(const QVariantList& rows) const;
     void clear() const { show({}); }
     void markSelected(int index) const { list_.set("selected", index); }

@@ -1,6 +1,7 @@
 #include "scene/object.h"
 
 #include "scene/clip.h"
+#include "scene/text_box.h"
 #include "scene/tween.h"
 
 #include <QSignalMapper>
@@ -157,7 +158,7 @@ QString Object::text() const {
 }
 
 void Object::setText(const QString& text) const {
-    set("text", text);
+    set("text", item_->inherits("QQuickText") ? TextBox(*item_).fitting(text) : text);
 }
 
 void Object::setColor(QColor color) const {

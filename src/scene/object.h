@@ -61,6 +61,7 @@ public:
     void hideAndRewind() const;
 
     [[nodiscard]] QString text() const;
+    /// A label holds no more of `text` than its box can show (`TextBox`); a field holds it all.
     void setText(const QString& text) const;
     void setColor(QColor color) const;
     void setMasked(bool masked) const;

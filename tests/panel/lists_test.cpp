@@ -1,4 +1,5 @@
 #include "panel/panel_rig.h"
+#include "support/long_texts.h"
 
 #include <QJsonDocument>
 
@@ -76,7 +77,7 @@ TEST(PanelLists, NameEveryCardByItsNumber) {
         p.tap("result_btn");
         QStringList names;
         for (const QVariant& row : p["info_result.Item_List"].get("rows").toList())
-            names += row.toMap()["result"].toString();
+            names += row.toMap()["draw_result"].toString();
         EXPECT_EQ(names.join(" "), expected.join(" ")) << game.name.toStdString();
     }
 }
@@ -114,6 +115,50 @@ TEST(TicketHistory, ShowsEachMemberAsItComes) {
     EXPECT_EQ(rows[1]["base"].frame(), 2);
     p.tap("btn_refresh");
     EXPECT_FALSE(p.t.root().sfs_global.selected_Coupon);
+}
+
+TEST(PanelLists, HoldTextsLongerThanTheirCellsCutAndSendCodesAsTheyCame) {
+    const QString text = megabyteOfWords();
+    PanelRig p("mono");
+    QJsonObject ticket;
+    for (const char* member : {"coupon_code", "play_count", "credit_before_play", "play_amount",
+                               "win_amount", "coupon_profit", "credit_after_claim", "status",
+                               "coupon_time", "coupon_buy_time", "win_number", "bonus"})
+        ticket[member] = text;
+    p.openWith({ticket, QJsonObject{{"coupon_code", "T2"}, {"status", "PENDING"}}});
+    const std::vector<Object> rows = p.rows("info_gamehistory");
+    for (const char* cell : {"txt_ticket_id", "txt_game_id", "txt_start_point", "txt_played",
+                             "txt_won", "txt_end", "txt_end_point", "txt_status"})
+        expectHeldCut(rows.at(0)[cell], text);
+    EXPECT_EQ(p.tickets({"txt_ticket_id", "txt_status"}).at(1), "T2|PENDING");
+    expectEveryTextWithinItsBox(p.t);
+    p.t.screenshot("panel-long-history");
+
+    p.select(0);
+    p.answer("prize_pay", {{"success", false}, {"message", "No"}});
+    p.tap("btn_claim");
+    EXPECT_EQ(p.t.server.last("prize_pay")["coupon_code"], text);
+    p.answer("coupon_details", {{"success", true}, {"coupon_details", QJsonArray{text}}});
+    p.tap("btn_details");
+    EXPECT_EQ(p.t.server.last("coupon_details")["coupon_code"], text);
+    expectHeldCut(p["betdetails_window.ticket_txt"], text);
+    expectHeldCut(p.rows("betdetails_window").at(0)["txt_play"], text);
+    expectEveryTextWithinItsBox(p.t);
+
+    p.answer("winning_pos", listing({{"result_time", text}, {"number", 3}}));
+    p.tap("result_btn");
+    expectHeldCut(p.rows("info_result").at(0)["draw_time"], text);
+    EXPECT_THAT(p.results(), ElementsAre("3"));
+
+    QJsonObject report{{"success", 1}, {"player_name", text}};
+    for (const char* amount :
+         {"total_coupon_amt", "total_win_amt", "total_claim_amt", "total_unclaim_amt",
+          "total_profit", "parent_profit", "total_to_pay"})
+        report[amount] = 1;
+    p.answer("accounts_datas", report);
+    p.tap("report_btn");
+    expectHeldCut(p["datas.txt_name"], text);
+    expectEveryTextWithinItsBox(p.t);
 }
 
 TEST(TicketHistory, AsksForTheTabAndTheAllTicketsSwitch) {

@@ -1,4 +1,5 @@
 #include "panel/panel_rig.h"
+#include "support/long_texts.h"
 
 namespace tozaro::test {
 namespace {
@@ -26,22 +27,36 @@ void act(PanelRig& p, const Action& action, const QJsonObject& reply, Duration d
     p.tap(action.button);
 }
 
-/// Where `step` shows `text`: H is the history line, L the screen's line and B its banner.
-QString outletsOf(PanelRig& p, const QString& text, const Task& step) {
+/// Where a game tells the outcome of a ticket action: H is the history line, L the screen's line
+/// and B its banner.
+std::map<QChar, Object> outletsOf(PanelRig& p) {
     std::map<QChar, Object> outlets{{'H', p["info_gamehistory.info_txt"]}};
     if (!p.game.line_txt.isEmpty())
         outlets['L'] = p.t[p.game.line_txt];
     if (!p.game.banner_txt.isEmpty())
         outlets['B'] = p.t[p.game.banner_txt];
+    return outlets;
+}
+
+/// Where `step` shows a text that passes `wanted`.
+QString outletsOf(PanelRig& p, const std::function<bool(const QString&)>& wanted,
+                  const Task& step) {
+    std::map<QChar, Object> outlets = outletsOf(p);
     for (const auto& [letter, field] : outlets)
         field.setText("before");
     step();
     QString shown;
     for (const QChar letter : QString("HLB")) {
-        if (outlets.contains(letter) && outlets[letter].text() == text)
+        if (outlets.contains(letter) && wanted(outlets[letter].text()))
             shown += letter;
     }
     return shown;
+}
+
+/// Where `step` shows `text`.
+QString outletsOf(PanelRig& p, const QString& text, const Task& step) {
+    return outletsOf(
+        p, [&text](const QString& shown) { return shown == text; }, step);
 }
 
 TEST(TicketActions, TellEachOutcomeWhereItsGameDoes) {
@@ -62,6 +77,31 @@ TEST(TicketActions, TellEachOutcomeWhereItsGameDoes) {
             after(cancel, refused, tells.not_cancelled),
             outletsOf(p, tells.empty_box, [&p] { p.t.tap(p.game.prefix + "_claim_btn"); })};
         EXPECT_EQ(outlets.join(' '), tells.outlets) << game.prefix.toStdString();
+    }
+}
+
+TEST(TicketActions, AClaimRefusedAtLengthIsHeldCutWhereverItsGameTellsIt) {
+    const QString message = megabyteOfWords();
+    PanelRig p("mono");
+    for (const GameFacts& game : everyGame()) {
+        SCOPED_TRACE(game.prefix.toStdString());
+        p.moveTo(game.prefix);
+        const auto claimByBox = [&p](const QJsonObject& reply) {
+            return [&p, reply] {
+                p.answer("prize_pay", reply);
+                p.t.type(p.game.prefix + "_claim_txt", "T1");
+                p.t.tap(p.game.prefix + "_claim_btn");
+            };
+        };
+        const QString outlets = outletsOf(p, "No", claimByBox(refused));
+        const auto cut = [](const QString& shown) { return shown.endsWith(QChar(0x2026)); };
+        EXPECT_EQ(outletsOf(p, cut, claimByBox({{"success", 0}, {"message", message}})), outlets);
+        for (const auto& [letter, field] : outletsOf(p)) {
+            if (outlets.contains(letter))
+                expectHeldCut(field, message);
+        }
+        expectEveryTextWithinItsBox(p.t);
+        p.t.screenshot("claim-long-refusal-" + game.prefix);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "support/known_games.h"
+#include "support/long_texts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -97,6 +98,26 @@ TEST(Lobby, AGameStartThatCannotBeUsedLeavesThePlayerHere) {
         EXPECT_EQ(t.text("msg_disp_txt"), message);
         EXPECT_FALSE(t.shown("game_loader"));
     }
+}
+
+TEST(Lobby, RefusalsLongerThanTheirBoxesAreHeldCutAndTheLobbyGoesOn) {
+    const QString message = megabyteOfWords();
+    Terminal t;
+    t.logIn();
+    t.server.script("game_start", {.patch = {{"success", false}, {"message", message}}});
+    t.tap("twelveCard_btn");
+    ASSERT_EQ(t.screen(), lobby_screen);
+    expectHeldCut(t["msg_disp_txt"], message);
+    t.screenshot("lobby-long-refusal");
+
+    t.tap("Btn_Password");
+    t.server.script("room_lock", {.patch = {{"success", false}, {"message", message}}});
+    submitPassword(t, "demo", "other");
+    expectHeldCut(t["passwordmessage"], message);
+    t.tap("cancelpassword_btn");
+
+    t.tap("twelveCard_btn");
+    EXPECT_EQ(t.screen(), 4);
 }
 
 TEST(Lobby, AGameStartSeedsTheRecordForTheGameThatItStarts) {

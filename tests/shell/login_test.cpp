@@ -1,3 +1,4 @@
+#include "support/long_texts.h"
 #include "support/terminal.h"
 
 #include <QJsonObject>
@@ -127,6 +128,20 @@ TEST(Login, EachOutcomeHasItsMessageAndItsEffectOnWhatIsRemembered) {
             EXPECT_EQ(t.screen(), 2);
         }
     }
+}
+
+TEST(Login, ARefusalLongerThanItsBoxIsHeldCutAndTheScreenAnswersAtOnce) {
+    const QString message = megabyteOfWords();
+    Terminal t({.storage = remembering("old", "old")});
+    t.server.script("room_login", {.patch = {{"success", false}, {"message", message}}});
+    t.logIn();
+    expectHeldCut(t["error_txt"], message);
+    EXPECT_EQ(t.storage.secret.value("tozaro_player_data/password"), "");
+    t.screenshot("login-long-refusal");
+    t.tap("toggle_save_btn");
+    EXPECT_EQ(t.frame("toggle_save_btn"), 1);
+    t.tap("login_btn");
+    EXPECT_EQ(t.screen(), lobby_screen);
 }
 
 TEST(Login, TheNextRunHasTheSameTokenAndTheRememberedCredentials) {

@@ -54,7 +54,7 @@ Item {
                 width: 435
                 height: 53
                 font.pixelSize: Theme.figureSize
-                text: row.entry.time ?? ""
+                text: row.entry.draw_time ?? ""
             }
             Rectangle {
                 id: badge
@@ -79,7 +79,7 @@ Item {
                     color: badge.hasBonus ? Theme.ink : Theme.ivory
                     font.pixelSize: Theme.figureSize
                     font.bold: true
-                    text: row.entry.result ?? ""
+                    text: row.entry.draw_result ?? ""
                 }
             }
         }

@@ -1,5 +1,5 @@
 // A text of a TableRow that shrinks to its column.
-// Use: TableCell { width: 120; text: entry.won ?? "" }.
+// Use: TableCell { objectName: "txt_won"; width: 120; text: entry.txt_won ?? "" }.
 import QtQuick
 import Tozaro
 

@@ -1,5 +1,5 @@
-// One row of a RowTable; `entry` holds its texts.
-// Use: row: TableRow { table: results; Label { text: entry.time ?? "" } }.
+// One row of a RowTable; `entry` holds the texts of its cells, by their names.
+// Use: row: TableRow { table: results; Label { objectName: "time"; text: entry.time ?? "" } }.
 import QtQuick
 import Tozaro
 

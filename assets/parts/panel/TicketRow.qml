@@ -68,41 +68,41 @@ TableRow {
             width: row.widths[0]
             leftPadding: 12
             font.bold: true
-            text: row.entry.ticket_id ?? ""
+            text: row.entry.txt_ticket_id ?? ""
         }
         TableCell {
             objectName: "txt_game_id"
             width: row.widths[1]
             color: Theme.muted
-            text: row.entry.game_id ?? ""
+            text: row.entry.txt_game_id ?? ""
         }
         TableCell {
             objectName: "txt_start_point"
             width: row.widths[2]
-            text: row.entry.start_point ?? ""
+            text: row.entry.txt_start_point ?? ""
         }
         TableCell {
             objectName: "txt_played"
             width: row.widths[3]
             font.bold: true
-            text: row.entry.played ?? ""
+            text: row.entry.txt_played ?? ""
         }
         TableCell {
             objectName: "txt_won"
             width: row.widths[4]
             color: Number(text) > 0 ? Theme.gold : Theme.muted
             font.bold: Number(text) > 0
-            text: row.entry.won ?? ""
+            text: row.entry.txt_won ?? ""
         }
         TableCell {
             objectName: "txt_end"
             width: row.widths[5]
-            text: row.entry.end ?? ""
+            text: row.entry.txt_end ?? ""
         }
         TableCell {
             objectName: "txt_end_point"
             width: row.widths[6]
-            text: row.entry.end_point ?? ""
+            text: row.entry.txt_end_point ?? ""
         }
         TableCell {
             id: status
@@ -113,7 +113,7 @@ TableRow {
             rightPadding: 12
             color: row.entry.status_color ?? Theme.ivory
             font.bold: true
-            text: row.entry.status ?? ""
+            text: row.entry.txt_status ?? ""
 
             Well {
                 x: 4
@@ -132,19 +132,19 @@ TableRow {
             width: row.widths[8]
             color: Theme.goldLight
             font.bold: true
-            text: row.entry.result ?? ""
+            text: row.entry.txt_result ?? ""
         }
         Stamp {
             width: row.widths[9]
             stem: "txt_draw"
-            date: row.entry.draw_date ?? ""
-            time: row.entry.draw_time ?? ""
+            date: row.entry.txt_draw_date ?? ""
+            time: row.entry.txt_draw_time ?? ""
         }
         Stamp {
             width: row.widths[10]
             stem: "txt_ticket"
-            date: row.entry.ticket_date ?? ""
-            time: row.entry.ticket_time ?? ""
+            date: row.entry.txt_ticket_date ?? ""
+            time: row.entry.txt_ticket_time ?? ""
         }
     }
 }
