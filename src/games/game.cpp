@@ -121,11 +121,23 @@ void Game::endResultDisplay() {
 }
 
 void Game::PurchaseTicket_fn() {
+    buyBoard(true);
+}
+
+void Game::buyBoard(bool asked_now) {
     if (sfs_global.buy_send)
         return;
+    // What BET tells, it tells when it is touched, so that what the answers that a purchase waits
+    // for tell stays in view. A player who took the stakes back meanwhile has bought nothing.
     if (sfs_global.total_bet < row.purchase.minimum) {
-        messages.say(row.purchase.minimum_text);
+        if (asked_now)
+            messages.say(row.purchase.minimum_text);
         return;
+    }
+    if (asked_now) {
+        messages.showInLine("");
+        if (row.purchase.clears_banner)
+            messages.clearBanner();
     }
     // Sent beside a claim or a cancel, the ticket may or may not be counted in its balance,
     // whichever the server took first. Sent after its answer, it never is.
@@ -133,9 +145,6 @@ void Game::PurchaseTicket_fn() {
         purchase_waits_ = true;
         return;
     }
-    messages.showInLine("");
-    if (row.purchase.clears_banner)
-        messages.clearBanner();
     disableBetting_fn();
     // Remembered now: a result display may empty the board before a slow acceptance comes, and any
     // other answer closes the game.
@@ -159,7 +168,7 @@ void Game::completed_betok(const Reply& reply) {
 
 void Game::ticketActionsAnswered() {
     if (std::exchange(purchase_waits_, false))
-        PurchaseTicket_fn();
+        buyBoard(false);
 }
 
 void Game::clear_all_bet() {

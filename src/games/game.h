@@ -67,6 +67,8 @@ private:
     /// Plays a sound that no game's own sound switch silences.
     void announce(const Sound& sound);
     [[nodiscard]] bool canOpenBetting(int from) const;
+    /// `asked_now` unless it is a purchase that waited and goes out now.
+    void buyBoard(bool asked_now);
     void completed_betok(const Reply& reply);
 
     void announceLastChance() final;

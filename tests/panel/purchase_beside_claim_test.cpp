@@ -104,5 +104,42 @@ TEST(PurchaseBesideAClaim, WaitsLikewiseForACancelInEveryGame) {
     }
 }
 
+TEST(PurchaseBesideAClaim, TellsWhatBetTellsAtTheTouchSoThatTheClaimsAnswerStaysInView) {
+    for (const GameFacts& game : everyGame()) {
+        SCOPED_TRACE(game.prefix.toStdString());
+        PanelRig p(game.prefix);
+        Terminal& t = p.t;
+        // Where the screen tells a refused claim, and BET's purchase empties what it shows.
+        QStringList outlets;
+        if (game.prefix != "triple")
+            outlets << game.message_txt;
+        if (game.prefix == "double" || game.prefix == "triple")
+            outlets << game.banner_txt;
+        for (const bool taken_back : {false, true}) {
+            SCOPED_TRACE(taken_back ? "the stakes are taken back meanwhile" : "the stakes stay");
+            t.server.sent.clear();
+            p.stake();
+            p.stake();
+            t.type(game.prefix + "_claim_txt", "T1");
+            p.answer("prize_pay", {{"success", false}, {"message", "Not a winner"}}, 1s);
+            t.server.script("room_lot", {.delay = 2s});
+            t.tap(game.prefix + "_claim_btn");
+            for (const QString& outlet : outlets)
+                t[outlet].setText("before");
+            t.tap(game.bet_btn);
+            for (const QString& outlet : outlets)
+                EXPECT_EQ(t.text(outlet), "") << outlet.toStdString() << " is emptied at the touch";
+            if (taken_back)
+                t.tap(game.prefix + "_clear_btn");
+
+            t.wait(1s);
+            EXPECT_EQ(t.server.count("room_lot"), taken_back ? 0 : 1);
+            for (const QString& outlet : outlets)
+                EXPECT_EQ(t.text(outlet), "Not a winner") << outlet.toStdString();
+            t.wait(2s);
+        }
+    }
+}
+
 } // namespace
 } // namespace tozaro::test
