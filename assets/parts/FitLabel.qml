@@ -5,6 +5,6 @@ import Tozaro
 
 Label {
     fontSizeMode: Text.Fit
-    minimumPixelSize: 8
+    minimumPixelSize: Theme.fitMinimumSize
     elide: Text.ElideRight
 }

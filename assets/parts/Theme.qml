@@ -158,7 +158,8 @@ QtObject {
     readonly property int winFigureSize: 92
     readonly property int historyCaptionSize: 14
     readonly property int historyTimeSize: 14
-    // The least that a bonus badge's figure shrinks to.
+    // The least that a label shrinks to so that its text fits, and a bonus badge's figure.
+    readonly property int fitMinimumSize: 8
     readonly property int badgeMinimumSize: 5
 
     // The lobby

@@ -4,6 +4,11 @@ import Tozaro
 import Tozaro.Scene
 
 GameTable {
+    id: screen
+
+    // From the game: what a stake of 1 wins, by the field of the cells' stakes.
+    property var pays: ({})
+
     title: "Ziviza Veduve"
     accent: Theme.doubleAccent
     prefix: "double"
@@ -66,6 +71,7 @@ GameTable {
     DoubleBoard {
         x: 546
         y: 62
+        pays: screen.pays
     }
     WinPopup {
         objectName: "doublewin_popup"

@@ -5,7 +5,8 @@ import Tozaro
 GameTable {
     id: screen
 
-    // From the game: { text, colour } by number, { name, numbers } by position, and the pockets' order.
+    // From the game: { text, colour } by number, { name, numbers, odds } by position, and the pockets'
+    // order.
     property var numbers: []
     property var positions: []
     property var wheelOrder: []

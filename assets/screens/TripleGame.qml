@@ -4,6 +4,11 @@ import QtQuick
 import Tozaro
 
 GameTable {
+    id: screen
+
+    // From the game: what a stake of 1 wins, by the field of the cells' stakes.
+    property var pays: ({})
+
     title: "Durizi Duruza"
     accent: Theme.tripleAccent
     prefix: "triple"
@@ -45,8 +50,8 @@ GameTable {
     }
     GridPanel {
         x: 4
-        rowTitle: "SINGLE  ·  LAST DIGIT  ·  PAYS 9×"
-        gridTitle: "DOUBLE  ·  LAST TWO DIGITS  ·  PAYS 90×"
+        rowTitle: "SINGLE  ·  LAST DIGIT  ·  PAYS " + (screen.pays.single_bet ?? "") + "×"
+        gridTitle: "DOUBLE  ·  LAST TWO DIGITS  ·  PAYS " + (screen.pays.double_bet ?? "") + "×"
         pickStem: "dblRand_"
 
         CellBlock {
@@ -73,7 +78,7 @@ GameTable {
     GridPanel {
         x: 930
         rowTitle: "CHOOSE THE HUNDREDS"
-        gridTitle: "TRIPLE  ·  WHOLE NUMBER  ·  PAYS 900×"
+        gridTitle: "TRIPLE  ·  WHOLE NUMBER  ·  PAYS " + (screen.pays.triple_bet ?? "") + "×"
         pickStem: "tripRand_"
         pickCounts: [5, 10, 15, 20, 25, 50, 100]
 

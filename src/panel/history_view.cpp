@@ -29,6 +29,8 @@ QVariantMap rowOf(const Record& ticket, const Notation& notation) {
                     {"txt_ticket_time", timeOf(ticket["coupon_buy_time"])}};
     if (const std::optional<QColor> color = statusColor(ticket["status"].text()))
         row.insert("status_color", *color);
+    // A ticket that won something stands out in the list.
+    row.insert("won_marked", ticket["win_amount"].number().value_or(0) > 0);
     return row;
 }
 

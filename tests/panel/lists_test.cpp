@@ -1,6 +1,7 @@
 #include "panel/panel_rig.h"
 #include "support/long_texts.h"
 
+#include <QFont>
 #include <QJsonDocument>
 
 namespace tozaro::test {
@@ -95,19 +96,25 @@ TEST(TicketHistory, ShowsEachMemberAsItComes) {
                             {"coupon_time", "2026-03-05 01:02:00 PM IST"},
                             {"coupon_buy_time", "2026-03-04 11:59"}},
                 QJsonObject{{"coupon_code", 7}, {"status", "PENDING"}},
-                QJsonObject{{"coupon_code", 8}, {"status", "done"}}});
+                QJsonObject{{"coupon_code", 8}, {"win_amount", "0.00"}, {"status", "done"}}});
     EXPECT_THAT(
         p.tickets({"txt_ticket_id", "txt_game_id", "txt_start_point", "txt_played", "txt_won",
                    "txt_end", "txt_end_point", "txt_status", "txt_draw_date", "txt_draw_time",
                    "txt_ticket_date", "txt_ticket_time"}),
         ElementsAre(
             "<b>A1|9|100.125|10.0|90|-80|180.5|NO WIN|2026-03-05|01:02:00 PM|2026-03-04|11:59",
-            "7|||||||PENDING||||", "8|||||||done||||"));
+            "7|||||||PENDING||||", "8||||0.00|||done||||"));
     const std::vector<Object> rows = p.rows("info_gamehistory");
     EXPECT_EQ(rows[0]["txt_status"].get("color"), QColor(0xFFCC66));
     EXPECT_EQ(rows[1]["txt_status"].get("color"), QColor(0x0066FF));
     EXPECT_EQ(rows[2]["txt_status"].get("color"), QColor(0xFFF8E6))
         << "only the exact text is coloured";
+    const auto wonStandsOut = [&rows](int row) {
+        return rows[row]["txt_won"].get("font").value<QFont>().bold();
+    };
+    EXPECT_TRUE(wonStandsOut(0));
+    EXPECT_FALSE(wonStandsOut(1));
+    EXPECT_FALSE(wonStandsOut(2)) << "a win of nothing";
 
     p.select(0);
     p.select(1);

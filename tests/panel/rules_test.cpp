@@ -25,6 +25,14 @@ using Numbers = std::set<qint64>;
 /// A fact that only some games' summaries state.
 const QString least_on_a_ticket = "Least on a ticket";
 
+Numbers numbersIn(const QString& text) {
+    static const QRegularExpression figure("\\d+");
+    Numbers numbers;
+    for (const QRegularExpressionMatch& match : figure.globalMatch(text))
+        numbers.insert(match.captured().toLongLong());
+    return numbers;
+}
+
 /// What a game's row lets its rules page state.
 struct Expected {
     /// Every number that the page may show anywhere.
@@ -49,6 +57,9 @@ Expected expectedOf(const GameRow& row) {
 
 Expected expectedOf(const cards::CardRow& row) {
     Expected expected = expectedOf(static_cast<const GameRow&>(row));
+    // The ranks, as the lists name the cards: "10H".
+    for (int card = 0; card < row.deck.size(); ++card)
+        expected.figures.merge(numbersIn(row.panel.notation.nameOf(card)));
     expected.fact("Cards", {row.deck.size()});
     expected.fact("Least on a card", {row.limits.minVal});
     expected.fact("Most on a card", {row.limits.maxVal});
@@ -117,14 +128,6 @@ Expected expectedOf(const QString& code) {
         return expectedOf(numbers::singleRow());
     EXPECT_EQ(roulette::rouletteRow().descriptor.game_code, code) << "a game without a row";
     return expectedOf(roulette::rouletteRow());
-}
-
-Numbers numbersIn(const QString& text) {
-    static const QRegularExpression figure("\\d+");
-    Numbers numbers;
-    for (const QRegularExpressionMatch& match : figure.globalMatch(text))
-        numbers.insert(match.captured().toLongLong());
-    return numbers;
 }
 
 /// The items below `holder`, itself included.

@@ -6,6 +6,9 @@ import Tozaro
 Plate {
     id: board
 
+    // What a stake of 1 wins, by the field of the cells' stakes.
+    property var pays: ({})
+
     width: 812
     height: 576
     color: Theme.well
@@ -30,7 +33,7 @@ Plate {
         width: 58
         height: 36
         color: Theme.gold
-        text: "PAYS\n90×"
+        text: "PAYS\n" + (board.pays.doublebet ?? "") + "×"
     }
     CellBlock {
         id: andar
@@ -49,7 +52,7 @@ Plate {
         width: 48
         height: andar.height
         color: Theme.gold
-        text: "ANDAR\nUNITS\n9×"
+        text: "ANDAR\nUNITS\n" + (board.pays.andarbet ?? "") + "×"
     }
     CellBlock {
         id: bahar
@@ -70,7 +73,7 @@ Plate {
         width: bahar.width
         height: 36
         color: Theme.gold
-        text: "BAHAR\nTENS 9×"
+        text: "BAHAR\nTENS " + (board.pays.baharbet ?? "") + "×"
     }
     PickButtons {
         x: 738

@@ -48,7 +48,13 @@ Clip {
             Figure { objectName: "double_hst_" + slot.index; height: 27; color: Theme.goldLight; font.pixelSize: Theme.doubleHistoryNumberSize }
             Figure { objectName: "Asingle_hst_" + slot.index; y: 26 }
             Figure { objectName: "Bsingle_hst_" + slot.index; y: 44 }
-            Figure { objectName: "bonus_hst_" + slot.index; y: 61; color: text === "K" ? Theme.dim : Theme.amber }
+            Figure {
+                property bool hasBonus
+
+                objectName: "bonus_hst_" + slot.index
+                y: 61
+                color: hasBonus ? Theme.amber : Theme.dim
+            }
         }
     }
 }

@@ -16,17 +16,13 @@ QtObject {
         case 3:
             return zivizaVeduve(f);
         case 4:
-            return cards(f, "jacks, queens and kings");
         case 5:
-            return cards(f, "jacks, queens, kings and aces");
         case 7:
-            return cards(f, "thirteen ranks");
+        case 12:
+        case 13:
+            return cards(f);
         case 9:
             return americanRoulette(f);
-        case 12:
-            return cards(f, "aces, kings, queens, jacks and tens");
-        case 13:
-            return cards(f, "aces, kings, queens, jacks, tens and nines");
         }
         return blank;
     }
@@ -43,10 +39,10 @@ QtObject {
             sections: [
                 ["The game", `Three wheels draw a number from ${f.lowest} to ${f.highest}. A single wins on `
                     + "its last digit, a double on its last two digits and a triple on the whole number."],
-                ["How to bet", "Choose a chip and touch a cell. The triples lie in ten windows of a hundred: "
-                    + "choose a window by its first digit. The buttons along a grid stake a whole row or column, "
-                    + "and go on while you hold them. A random pick clears its own grid and puts one chip each on "
-                    + "cells chosen for you."],
+                ["How to bet", "Choose a chip and touch a cell. The triples lie in windows, one for each first "
+                    + "digit: choose the window, then its cell. The buttons along a grid stake a whole row or "
+                    + "column, and go on while you hold them. A random pick clears its own grid and puts one chip "
+                    + "each on cells chosen for you."],
                 takingLast("cell", "; on a row or column button, the last chip of each of its cells"), buying(f),
                 bonus(), claiming()]
         };
@@ -87,7 +83,7 @@ QtObject {
         };
     }
 
-    function cards(f: var, ranks: string): var {
+    function cards(f: var): var {
         const picks = f.picks ? " A random pick clears the board and stakes cards chosen for you." : "";
         return {
             title: f.title,
@@ -95,9 +91,9 @@ QtObject {
             facts: [["Cards", `${f.cards}`], ["Least on a card", `${f.least}`], ["Most on a card", `${f.most}`],
                     ["Most on a ticket", `${f.ticket_most}`], closing(f)],
             sections: [
-                ["The game", `The wheel draws one of ${f.cards} cards: the ${ranks} of the four suits. One ring `
-                    + "gives the rank and the other the suit. A stake on that card wins. Lists name a card by "
-                    + "rank and suit: QH is the queen of hearts; S is spades, D diamonds and C clubs."],
+                ["The game", `The wheel draws one of ${f.cards} cards: the ${listed(f.ranks)} of each suit. One `
+                    + "ring gives the rank and the other the suit. A stake on that card wins. Lists name a card "
+                    + "by rank and suit: QH is the queen of hearts; S is spades, D diamonds and C clubs."],
                 ["How to bet", "Choose a chip and touch a card; each touch adds one chip. Touch a suit or a rank "
                     + "to put one chip on each of its cards." + picks],
                 takingLast("card", "; on a suit or a rank, the last chip of each of its cards"), buying(f),
@@ -126,6 +122,12 @@ QtObject {
                     + "zeros meet the first row. The numbers that a position covers light up."],
                 takingLast("position", ""), buying(f), claiming()]
         };
+    }
+
+    // "J, Q and K"
+    function listed(items: var): string {
+        const last = items.length - 1;
+        return last < 1 ? items.join("") : `${items.slice(0, last).join(", ")} and ${items[last]}`;
     }
 
     function pays(kind: var): string {

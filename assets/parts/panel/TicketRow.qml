@@ -90,8 +90,8 @@ TableRow {
         TableCell {
             objectName: "txt_won"
             width: row.widths[4]
-            color: Number(text) > 0 ? Theme.gold : Theme.muted
-            font.bold: Number(text) > 0
+            color: row.entry.won_marked ? Theme.gold : Theme.muted
+            font.bold: row.entry.won_marked ?? false
             text: row.entry.txt_won ?? ""
         }
         TableCell {

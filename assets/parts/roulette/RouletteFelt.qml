@@ -20,9 +20,9 @@ Item {
     readonly property int gridBottom: 3 * cellHeight
 
     readonly property var outside: ({
-        column_1: { box: columnBox(2), caption: "2 to 1" },
-        column_2: { box: columnBox(1), caption: "2 to 1" },
-        column_3: { box: columnBox(0), caption: "2 to 1" },
+        column_1: { box: columnBox(2), caption: odds("column_1") },
+        column_2: { box: columnBox(1), caption: odds("column_2") },
+        column_3: { box: columnBox(0), caption: odds("column_3") },
         twelve_1: { box: bandBox(0, 0, 4), caption: "1st 12" },
         twelve_2: { box: bandBox(0, 1, 4), caption: "2nd 12" },
         twelve_3: { box: bandBox(0, 2, 4), caption: "3rd 12" },
@@ -33,6 +33,12 @@ Item {
         odd: { box: bandBox(1, 4, 2), caption: "ODD" },
         first_19to36: { box: bandBox(1, 5, 2), caption: "19–36" }
     })
+
+    // "2 to 1"
+    function odds(name: string): string {
+        const position = positions.find(each => each.name === name);
+        return position === undefined ? "" : `${position.odds} to 1`;
+    }
 
     function columnBox(row: int): rect {
         return Qt.rect(width - endWidth, row * cellHeight, endWidth, cellHeight);

@@ -123,6 +123,7 @@ CardRow withRules(CardRow row) {
                                    {"least", row.limits.minVal},
                                    {"most", row.limits.maxVal},
                                    {"ticket_most", row.limits.ticket_cap},
+                                   {"ranks", rankNames(row.deck)},
                                    {"picks", !row.random_picks.empty()}});
     return row;
 }

@@ -3,17 +3,28 @@
 namespace tozaro::cards {
 namespace {
 
+QString rankName(const QString& rank_field) {
+    static const QHash<QString, QString> letters{
+        {"1", "A"}, {"11", "J"}, {"12", "Q"}, {"13", "K"}, {"14", "A"}};
+    return letters.value(rank_field, rank_field);
+}
+
 /// The cards as tickets and results name them, by number: "KH", "10S".
 QStringList card_names(const Deck& deck) {
-    const QHash<QString, QString> letters{
-        {"1", "A"}, {"11", "J"}, {"12", "Q"}, {"13", "K"}, {"14", "A"}};
     QStringList names;
     for (const QString& key : deck.keys())
-        names += letters.value(rankOf(key), rankOf(key)) + suitOf(key).front().toUpper();
+        names += rankName(rankOf(key)) + suitOf(key).front().toUpper();
     return names;
 }
 
 } // namespace
+
+QStringList rankNames(const Deck& deck) {
+    QStringList names;
+    for (const QString& rank : deck.ranks())
+        names += rankName(rank);
+    return names;
+}
 
 PanelRow panelRow(const Deck& deck, int rules_page) {
     const auto nameOf = [names = card_names(deck)](int number) { return names.at(number); };

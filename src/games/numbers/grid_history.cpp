@@ -12,11 +12,17 @@ QString withDigits(const Value& entry, int digits) {
     return number ? padded(*number, digits) : entry.text();
 }
 
+/// A multiplier above 1; none for an entry that has no bonus.
+std::optional<double> bonusOf(const Value& entry) {
+    const double bonus = entry.number().value_or(1);
+    return bonus > 1 ? std::optional(bonus) : std::nullopt;
+}
+
 QString bonusText(const Value& entry) {
     if (!entry.present())
         return {};
-    const double bonus = entry.number().value_or(1);
-    return bonus > 1 ? plainNumber(bonus) + "K" : "K";
+    const std::optional<double> bonus = bonusOf(entry);
+    return bonus ? plainNumber(*bonus) + "K" : "K";
 }
 
 } // namespace
@@ -29,7 +35,9 @@ void double_history_fn(const Object& strip, const global& sfs_global) {
         write("Asingle_hst_", entryOf(sfs_global.history_andar, slot).text());
         write("Bsingle_hst_", entryOf(sfs_global.history_bahar, slot).text());
         write("double_hst_", withDigits(entryOf(sfs_global.history_winNo, slot), 2));
-        write("bonus_hst_", bonusText(entryOf(sfs_global.history_bonus, slot)));
+        const Value bonus = entryOf(sfs_global.history_bonus, slot);
+        write("bonus_hst_", bonusText(bonus));
+        strip["bonus_hst_" + QString::number(slot)].set("hasBonus", bonusOf(bonus).has_value());
     }
 }
 

@@ -6,11 +6,16 @@
 namespace tozaro::numbers {
 namespace {
 
-/// What each kind of cell pays and takes at most, by the purchase field of its stakes.
+/// What each kind of cell pays and takes at most, by the purchase field of its stakes: the rules
+/// page tells both, and the board's captions what it pays.
 GridRow withRules(GridRow row) {
     QVariantMap kinds;
-    for (const CellKind& kind : row.cells)
+    QVariantMap pays;
+    for (const CellKind& kind : row.cells) {
         kinds.insert(kind.field, QVariantMap{{"pays", kind.winvalue}, {"most", kind.maxvalue}});
+        pays.insert(kind.field, kind.winvalue);
+    }
+    row.art_properties.insert("pays", pays);
     row.panel.rule_figures = ruleFigures(row);
     row.panel.rule_figures.insert(resultRange(row.panel.notation));
     row.panel.rule_figures.insert("kinds", kinds);

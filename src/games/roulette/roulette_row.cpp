@@ -12,14 +12,19 @@ QVariantList listOf(const Numbers& numbers) {
     return QVariantList(numbers.begin(), numbers.end());
 }
 
-/// The art lays out the table and the wheel from the same tables as the tickets use.
+/// The art lays out the table and the wheel, and writes the odds of the columns, from the same
+/// tables as the tickets use.
 QVariantMap artProperties() {
     QVariantList numbers;
     for (int number = 0; number < number_count; ++number)
         numbers += QVariantMap{{"text", written(number)}, {"colour", colourName(number)}};
     QVariantList spots;
-    for (const Position& position : positions())
-        spots += QVariantMap{{"name", position.object}, {"numbers", listOf(position.numbers)}};
+    for (const Position& position : positions()) {
+        // A win gives back the stake and `betVal - 1` times it more: the felt's "2 to 1".
+        spots += QVariantMap{{"name", position.object},
+                             {"numbers", listOf(position.numbers)},
+                             {"odds", position.betVal - 1}};
+    }
     return {{"numbers", numbers},
             {"positions", spots},
             {"wheelOrder", listOf(wheel_order)},

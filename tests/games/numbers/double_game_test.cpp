@@ -191,6 +191,8 @@ TEST(ZivizaVeduve, TheResultIsShownAfter121FramesAndBettingOpensUnderTheWin) {
                                            {"double_info_txt", "PLACE YOUR CHIPS"}};
     for (const auto& [name, text] : texts)
         EXPECT_EQ(t.text(name), text) << qPrintable(name);
+    EXPECT_TRUE(t["bonus_hst_0"].get("hasBonus").toBool());
+    EXPECT_FALSE(t["bonus_hst_1"].get("hasBonus").toBool()) << "the K of a draw without bonus";
     for (const QString& cell : {QString("Asingle_7"), QString("Bsingle_0"), gridCell(7)})
         EXPECT_EQ(t.frame(cell), 3);
     EXPECT_EQ(t.frame("doubleCenter.bonus"), 3);
