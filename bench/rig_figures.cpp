@@ -210,7 +210,7 @@ Timing listDetailsOfAFullTicket() {
 
 void addRigFigures() {
     for (const KnownGame& game : test::knownGames())
-        addFigure("later_entry/" + game.name, entryReach(game), "ms",
+        addFigure("later_entry/" + game.name, laterEntryReach(game), "ms",
                   [&game] { return laterEntry(game); });
     for (const KnownGame& game : test::knownGames())
         addFigure("spin_frame_p99/" + game.name, 6, "ms", [&game] { return spinPercentile(game); });
@@ -220,7 +220,7 @@ void addRigFigures() {
     for (const KnownGame& game : test::knownGames())
         addFigure("spin_frame_worst/" + game.name, 16, "ms",
                   [&game] { return worstSpinFrame(game); });
-    addFigure("double_1110_stakes", 16, "ms", doubleEveryStake);
+    addFigure("double_1110_stakes", 12, "ms", doubleEveryStake);
     addFigure("list_1440_results", 50, "ms",
               [] { return inMilliseconds(medianOf(3, listYesterdaysResults)); });
     addFigure("list_1110_details", 50, "ms",
