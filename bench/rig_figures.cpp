@@ -57,7 +57,10 @@ int wheelWidth(Terminal& t) {
             visit(*child);
     };
     visit(*t.window().contentItem());
-    return static_cast<int>(widest > 0 ? widest : t.bounds("wheel").width());
+    const int width = static_cast<int>(widest > 0 ? widest : t.bounds("mainWheel.wheel").width());
+    if (width <= 0)
+        throw std::runtime_error("the game's wheel has no width");
+    return width;
 }
 
 struct SpinFrames {
