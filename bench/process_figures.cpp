@@ -87,12 +87,12 @@ Measurement memoryGrowth() {
 } // namespace
 
 void addProcessFigures() {
-    addFigure("start_to_login", 3, "times", startUp);
+    addFigure("start_to_login", 2.5, "times", startUp);
     addFigure("idle_lobby", 0, "frames", idleFrames);
-    addFigure("peak_memory", 4, "times", peakMemory);
+    addFigure("peak_memory", 3.5, "times", peakMemory);
     addFigure("memory_growth", 2, "MB", memoryGrowth);
     for (const test::KnownGame& game : test::knownGames())
-        addFigure("first_entry/" + game.name, entryReach(game), "ms",
+        addFigure("first_entry/" + game.name, firstEntryReach(game), "ms",
                   [&game] { return firstEntry(game); });
 }
 

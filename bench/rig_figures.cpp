@@ -1,7 +1,11 @@
 #include "figure.h"
 #include "figures.h"
+#include "floor.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
+
+#include <map>
 
 namespace tozaro::bench {
 namespace {
@@ -42,8 +46,30 @@ Measurement laterEntry(const KnownGame& game) {
     }));
 }
 
+/// The width on the stage of the game's wheel: its largest dressed wheel, or roulette's.
+int wheelWidth(Terminal& t) {
+    double widest = 0;
+    const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+        if (const QVariant diameter = item.property("diameter");
+            diameter.isValid() && item.isVisible())
+            widest = std::max(widest, diameter.toDouble());
+        for (const QQuickItem* child : item.childItems())
+            visit(*child);
+    };
+    visit(*t.window().contentItem());
+    const int width = static_cast<int>(widest > 0 ? widest : t.bounds("mainWheel.wheel").width());
+    if (width <= 0)
+        throw std::runtime_error("the game's wheel has no width");
+    return width;
+}
+
+struct SpinFrames {
+    std::vector<Timing> frames;
+    int wheel_width = 0;
+};
+
 /// Every frame from the start of the wheel until betting opens again, with a win and a bonus.
-Measurement spinFrames(const KnownGame& game) {
+SpinFrames playSpin(const KnownGame& game) {
     Terminal t;
     t.enter(game.code, 20);
     t.server.casino.arrangeNextDraw(game.code, game.winner, 3);
@@ -55,20 +81,60 @@ Measurement spinFrames(const KnownGame& game) {
     bool drawn = false;
     const QObject listener;
     QObject::connect(&t.window(), &QQuickWindow::frameSwapped, &listener, [&] { drawn = true; });
-    std::vector<Timing> frames;
+    SpinFrames found{.wheel_width = wheelWidth(t)};
     for (int count = 0; count < 60 * frames_per_second && !isBettingOpen(t); ++count) {
         const Stopwatch watch;
         t.waitFrames(1);
         t.draw();
         if (std::exchange(drawn, false))
-            frames.push_back(watch.read());
+            found.frames.push_back(watch.read());
     }
     if (t.server.casino.tickets().at(0).win <= 0)
         throw std::runtime_error("the ticket did not win");
-    Measurement found = inMilliseconds(percentile(frames, 0.99));
-    found.note += QString::asprintf("; of %zu frames, median %.1f ms, worst %.1f ms", frames.size(),
-                                    percentile(frames, 0.5).passed, percentile(frames, 1).passed);
     return found;
+}
+
+/// Each game's spin is played once, for all the figures drawn from it.
+const SpinFrames& spinOf(const KnownGame& game) {
+    static std::map<QString, SpinFrames> played;
+    if (!played.contains(game.code))
+        played.emplace(game.code, playSpin(game));
+    return played.at(game.code);
+}
+
+QString describeSpin(const SpinFrames& spin) {
+    const Timing floor = floorFrame(spin.wheel_width);
+    const auto ofFloor = [&floor](const Timing& timing) {
+        return QString::asprintf("%.1f ms, %.1f times the floor", timing.passed,
+                                 timing.passed / floor.passed);
+    };
+    return QString("of %1 frames: median %2; 99th percentile %3; worst %4. The floor, a %5-pixel "
+                   "picture turning: %6 ms, processor %7 ms")
+        .arg(spin.frames.size())
+        .arg(ofFloor(percentile(spin.frames, 0.5)), ofFloor(percentile(spin.frames, 0.99)),
+             ofFloor(percentile(spin.frames, 1)))
+        .arg(spin.wheel_width)
+        .arg(floor.passed, 0, 'f', 1)
+        .arg(floor.processor, 0, 'f', 1);
+}
+
+Measurement spinPercentile(const KnownGame& game) {
+    Measurement found = inMilliseconds(percentile(spinOf(game).frames, 0.99));
+    found.note += "; " + describeSpin(spinOf(game));
+    return found;
+}
+
+Measurement spinToFloor(const KnownGame& game) {
+    const SpinFrames& spin = spinOf(game);
+    const Timing p99 = percentile(spin.frames, 0.99);
+    const Timing floor = floorFrame(spin.wheel_width);
+    return {p99.passed / floor.passed,
+            QString::asprintf("%.1f ms against %.1f ms; processor %.1f ms against %.1f ms",
+                              p99.passed, floor.passed, p99.processor, floor.processor)};
+}
+
+Measurement worstSpinFrame(const KnownGame& game) {
+    return inMilliseconds(percentile(spinOf(game).frames, 1));
 }
 
 void expectTotal(Terminal& t, int total) {
@@ -147,11 +213,17 @@ Timing listDetailsOfAFullTicket() {
 
 void addRigFigures() {
     for (const KnownGame& game : test::knownGames())
-        addFigure("later_entry/" + game.name, entryReach(game), "ms",
+        addFigure("later_entry/" + game.name, laterEntryReach(game), "ms",
                   [&game] { return laterEntry(game); });
     for (const KnownGame& game : test::knownGames())
-        addFigure("spin_frame_p99/" + game.name, 8, "ms", [&game] { return spinFrames(game); });
-    addFigure("double_1110_stakes", 16, "ms", doubleEveryStake);
+        addFigure("spin_frame_p99/" + game.name, 6, "ms", [&game] { return spinPercentile(game); });
+    for (const KnownGame& game : test::knownGames())
+        addFigure("spin_p99_to_floor/" + game.name, 3, "times",
+                  [&game] { return spinToFloor(game); });
+    for (const KnownGame& game : test::knownGames())
+        addFigure("spin_frame_worst/" + game.name, 16, "ms",
+                  [&game] { return worstSpinFrame(game); });
+    addFigure("double_1110_stakes", 12, "ms", doubleEveryStake);
     addFigure("list_1440_results", 50, "ms",
               [] { return inMilliseconds(medianOf(3, listYesterdaysResults)); });
     addFigure("list_1110_details", 50, "ms",

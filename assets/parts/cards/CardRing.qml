@@ -1,13 +1,16 @@
 // One ring of the wheel, evenly divided among `signs` (ranks or suits) clockwise from 12 o'clock.
-// It is drawn once, and turns as one picture.
+// It is drawn once, and turns as one picture, `turningName`, inside a box that does not turn. As
+// the ring is round the box clips nothing of it; but what is drawn again at each turn is then that
+// box, and not the box around a turned square, which is up to twice as large.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tozaro
 import Tozaro.Scene
 
-Clip {
-    id: ring
+Item {
+    id: box
 
+    property alias turningName: ring.objectName
     property var signs: []
     property color color
     property real shading: 1
@@ -16,47 +19,55 @@ Clip {
     readonly property real step: 360 / signs.length
 
     height: width
+    clip: true
 
-    Item {
-        width: ring.width
-        height: ring.height
-        layer.enabled: true
-        layer.smooth: true
-        // qmllint disable type
-        layer.textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
-        // qmllint enable type
+    Clip {
+        id: ring
 
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: ring.color
-        }
-        Picture {
+        width: box.width
+        height: width
+
+        Item {
             width: ring.width
             height: ring.height
-            opacity: ring.shading
-            source: Theme.art("cards/sectors" + ring.signs.length)
-        }
-        Repeater {
-            model: ring.signs.length
+            layer.enabled: true
+            layer.smooth: true
+            // qmllint disable type
+            layer.textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
+            // qmllint enable type
 
             Rectangle {
-                required property int index
-
-                x: (ring.width - width) / 2
-                width: 2
-                height: ring.height / 2
-                transformOrigin: Item.Bottom
-                rotation: (index + 0.5) * ring.step
-                // One square, opaque rectangle would turn a software layer's whole ground black.
-                radius: 1
-                color: Qt.darker(Theme.gold, 1.1)
+                anchors.fill: parent
+                radius: width / 2
+                color: box.color
             }
-        }
-        Repeater {
-            id: printed
+            Picture {
+                width: ring.width
+                height: ring.height
+                opacity: box.shading
+                source: Theme.art("cards/sectors" + box.signs.length)
+            }
+            Repeater {
+                model: box.signs.length
 
-            model: ring.signs
+                Rectangle {
+                    required property int index
+
+                    x: (ring.width - width) / 2
+                    width: 2
+                    height: ring.height / 2
+                    transformOrigin: Item.Bottom
+                    rotation: (index + 0.5) * box.step
+                    // One square, opaque rectangle would turn a software layer's whole ground black.
+                    radius: 1
+                    color: Qt.darker(Theme.gold, 1.1)
+                }
+            }
+            Repeater {
+                id: printed
+
+                model: box.signs
+            }
         }
     }
 }

@@ -25,7 +25,7 @@ WheelFrame {
     CardRing {
         id: outer
 
-        objectName: "wheelout_mc"
+        turningName: "wheelout_mc"
         width: wheel.faceDiameter
         color: wheel.accent
         delegate: Item {
@@ -65,7 +65,7 @@ WheelFrame {
     CardRing {
         id: inner
 
-        objectName: "wheelin_mc"
+        turningName: "wheelin_mc"
         anchors.centerIn: outer
         width: 284
         color: Theme.ivory

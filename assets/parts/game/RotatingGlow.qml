@@ -9,6 +9,9 @@ Clip {
 
     width: 480
     height: width
+    // The rays are round and turn inside it, so it cuts none of them; but what is drawn again as
+    // they turn is then its square, and not the larger box around their turned one.
+    clip: true
     visible: false
     // The rays repeat every 20 degrees.
     frames: 20

@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tozaro
+import Tozaro.Scene
 
 Rectangle {
     id: block
@@ -46,6 +47,12 @@ Rectangle {
         id: faces
 
         model: block.visible ? block.cells : []
+    }
+    // Over the faces. The game has the whole block drawn again when it changes every cell at
+    // once: the renderer gathers one box far faster than the outlines of a hundred texts.
+    RepaintArea {
+        objectName: "all_cells"
+        anchors.fill: parent
     }
 
     Component.onCompleted: cells = Array.from({ length: maker.count }, (_, index) => maker.itemAt(index))

@@ -1,14 +1,17 @@
 // A ring of ten digits, kept as one picture so that turning it is cheap. Its middle is open.
-// Use: DigitRing { objectName: "mono_wheel"; width: 440; thickness: 120; digits: [4, 5, ...] }.
+// The picture, `turningName`, turns inside a box that does not turn and that clips nothing of a
+// round ring: what each turn draws again is then that box, not the box around a turned square.
+// Use: DigitRing { turningName: "mono_wheel"; width: 440; thickness: 120; digits: [4, 5, ...] }.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Tozaro
 import Tozaro.Scene
 
-Clip {
-    id: ring
+Item {
+    id: box
 
+    property alias turningName: ring.objectName
     // Clockwise; the first stands at 12 o'clock when the rotation is 0.
     property var digits: [0, 1, 2, 3, 4, 5, 6, 7, 8, 9]
     property real thickness: width / 4
@@ -66,59 +69,68 @@ Clip {
 
     width: 400
     height: width
-    layer.enabled: true
-    layer.smooth: true
-    // qmllint disable type
-    layer.textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
-    // qmllint enable type
+    clip: true
 
-    Shape {
-        anchors.fill: parent
+    Clip {
+        id: ring
 
-        Lacquer {
-            tint: ring.firstColor
-            centre: ring.radius
-            hole: ring.innerRadius / ring.radius
+        width: box.width
+        height: width
+        layer.enabled: true
+        layer.smooth: true
+        // qmllint disable type
+        layer.textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
+        // qmllint enable type
 
-            PathSvg { path: ring.sectors(0) }
+        Shape {
+            anchors.fill: parent
+
+            Lacquer {
+                tint: box.firstColor
+                centre: box.radius
+                hole: box.innerRadius / box.radius
+
+                PathSvg { path: box.sectors(0) }
+            }
+            Lacquer {
+                tint: box.secondColor
+                centre: box.radius
+                hole: box.innerRadius / box.radius
+
+                PathSvg { path: box.sectors(1) }
+            }
         }
-        Lacquer {
-            tint: ring.secondColor
-            centre: ring.radius
-            hole: ring.innerRadius / ring.radius
+        Repeater {
+            model: box.digits
 
-            PathSvg { path: ring.sectors(1) }
-        }
-    }
-    Repeater {
-        model: ring.digits
+            Label {
+                id: figure
 
-        Label {
-            id: figure
+                required property int index
+                required property int modelData
+                readonly property real angle: index * Math.PI / 5
 
-            required property int index
-            required property int modelData
-            readonly property real angle: index * Math.PI / 5
+                x: box.radius + box.digitRadius * Math.sin(angle) - width / 2
+                y: box.radius - box.digitRadius * Math.cos(angle) - height / 2
+                rotation: 36 * index
+                style: Text.Raised
+                styleColor: Theme.well
+                font.pixelSize: Math.max(1, box.digitSize)
+                font.bold: true
+                text: modelData
 
-            x: ring.radius + ring.digitRadius * Math.sin(angle) - width / 2
-            y: ring.radius - ring.digitRadius * Math.cos(angle) - height / 2
-            rotation: 36 * index
-            style: Text.Raised
-            styleColor: Theme.well
-            font.pixelSize: Math.max(1, ring.digitSize)
-            font.bold: true
-            text: modelData
-
-            // Upside down, 6 and 9 would pass for each other. The bar is rounded because one opaque
-            // rectangle, such as a font's underline, turns a software layer's whole ground black.
-            Rectangle {
-                x: figure.width * 0.2
-                y: figure.baselineOffset + height
-                width: figure.width * 0.6
-                height: Math.max(2, ring.digitSize * 0.07)
-                radius: height / 2
-                visible: figure.modelData === 6 || figure.modelData === 9
-                color: figure.color
+                // Upside down, 6 and 9 would pass for each other. The bar is rounded because one
+                // opaque rectangle, such as a font's underline, turns a software layer's whole
+                // ground black.
+                Rectangle {
+                    x: figure.width * 0.2
+                    y: figure.baselineOffset + height
+                    width: figure.width * 0.6
+                    height: Math.max(2, box.digitSize * 0.07)
+                    radius: height / 2
+                    visible: figure.modelData === 6 || figure.modelData === 9
+                    color: figure.color
+                }
             }
         }
     }

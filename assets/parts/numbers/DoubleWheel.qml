@@ -15,7 +15,7 @@ WheelFrame {
     DigitRing {
         id: tens
 
-        objectName: "double_wheel1"
+        turningName: "double_wheel1"
         width: wheel.faceDiameter
         thickness: 70
         digitRadius: radius - 39
@@ -25,7 +25,7 @@ WheelFrame {
     DigitRing {
         id: units
 
-        objectName: "double_wheel2"
+        turningName: "double_wheel2"
         x: tens.thickness
         y: x
         width: tens.width - 2 * x

@@ -88,7 +88,7 @@ WheelFrame {
     ]
 
     DigitRing {
-        objectName: "mono_wheel"
+        turningName: "mono_wheel"
         width: wheel.faceDiameter
         thickness: (width - wheel.hubDiameter) / 2 + 8
         digitRadius: 174

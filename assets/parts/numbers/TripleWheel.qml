@@ -13,7 +13,7 @@ WheelFrame {
     DigitRing {
         id: hundreds
 
-        objectName: "tripple_wheel1"
+        turningName: "tripple_wheel1"
         width: wheel.faceDiameter
         thickness: 56
         digitRadius: radius - 32
@@ -23,7 +23,7 @@ WheelFrame {
     DigitRing {
         id: tens
 
-        objectName: "tripple_wheel2"
+        turningName: "tripple_wheel2"
         x: hundreds.thickness
         y: x
         width: hundreds.width - 2 * x
@@ -36,7 +36,7 @@ WheelFrame {
     DigitRing {
         id: units
 
-        objectName: "tripple_wheel3"
+        turningName: "tripple_wheel3"
         x: tens.x + tens.thickness
         y: x
         width: hundreds.width - 2 * x

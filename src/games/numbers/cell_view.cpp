@@ -12,6 +12,8 @@ constexpr int result_look = 3;
 int CellView::add(const std::vector<Object>& cells) {
     const int first = static_cast<int>(cells_.size());
     cells_.insert(cells_.end(), cells.begin(), cells.end());
+    if (!cells.empty())
+        blocks_.push_back(cells.front().holder()["all_cells"]);
     return first;
 }
 
@@ -32,15 +34,22 @@ void CellView::redraw(int index) const {
 }
 
 void CellView::redrawAll() const {
+    repaintBlocks();
     for (int index = 0; index < board_.size(); ++index)
         redraw(index);
 }
 
 void CellView::redrawStaked() const {
+    repaintBlocks();
     for (int index = 0; index < board_.size(); ++index) {
         if (isStaked(index))
             showStake(index);
     }
+}
+
+void CellView::repaintBlocks() const {
+    for (const Object& block : blocks_)
+        block.set("frame", block.get("frame").toInt() + 1);
 }
 
 void CellView::showResultLight(int index) const {

@@ -23,11 +23,14 @@ public:
     void redrawAll() const;
     /// Leaves the empty cells as they are, result lights among them.
     void redrawStaked() const;
+    /// Has every block of cells drawn again whole, after a change to most of their cells.
+    void repaintBlocks() const;
     void showResultLight(int index) const;
 
 private:
     const GridBoard& board_;
     std::vector<Object> cells_;
+    std::vector<Object> blocks_;
 };
 
 } // namespace tozaro::numbers
