@@ -5,7 +5,8 @@
 # file's own ("../games/game.h") would pass by that, so every layer waits for a check that there
 # is none, which runs again whenever a source changes.
 file(GLOB_RECURSE tozaro_checked_sources CONFIGURE_DEPENDS
-     src/*.cpp src/*.h tests/*.cpp tests/*.h bench/*.cpp bench/*.h tools/*.cpp tools/*.h)
+     src/*.cpp src/*.h tests/*.cpp tests/*.h bench/*.cpp bench/*.h tools/*.cpp tools/*.h
+     assets/*.cpp assets/*.h)
 add_custom_command(OUTPUT includes_checked
                    COMMAND ${PROJECT_SOURCE_DIR}/tools/check_includes.sh
                    COMMAND ${CMAKE_COMMAND} -E touch includes_checked

@@ -8,12 +8,6 @@
 namespace tozaro::test {
 namespace {
 
-/// Where each game writes the time of the next draw.
-const QMap<QString, QString> next_draw_txt{
-    {"G-1", "nextDraw_time"},    {"G-3", "double_nextDraw_time1"}, {"G-4", "nextDraw_time1"},
-    {"G-5", "card12_DrawTime"},  {"G-6", "card16_DrawTime"},       {"G-7", "card52_DrawTime"},
-    {"G-17", "card20_DrawTime"}, {"G-12", "amr_DrawTime"},         {"G-18", "card24_DrawTime"}};
-
 TEST(LongTexts, EachGameHoldsTheTimesOfItsStartAndItsDrawsCutToTheirBoxes) {
     const QString text = megabyteOfWords();
     const QString later = "Later " + text;
@@ -27,14 +21,14 @@ TEST(LongTexts, EachGameHoldsTheTimesOfItsStartAndItsDrawsCutToTheirBoxes) {
                         {.patch = {{"next_drawtime", text}, {"history_time", times}}});
         t.enter(game.code, 15);
         ASSERT_EQ(t.screen(), game.screen);
-        expectHeldCut(t[next_draw_txt[game.code]], text);
+        expectHeldCut(t[game.next_draw_txt], text);
         expectEveryTextWithinItsBox(t);
 
         t.server.script("room_win",
                         {.patch = {{"next_coupon_time", later}, {"history_time", times}}});
         t.waitUntilLeft(0);
         t.waitFor([&] { return isBettingOpen(t); });
-        expectHeldCut(t[next_draw_txt[game.code]], later);
+        expectHeldCut(t[game.next_draw_txt], later);
         expectEveryTextWithinItsBox(t);
         t.screenshot("long-times-" + game.name);
         t.tap(game.close_btn);

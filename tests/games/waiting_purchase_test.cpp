@@ -20,6 +20,8 @@ INSTANTIATE_TEST_SUITE_P(Each, WaitingPurchaseIn, testing::ValuesIn(knownGames()
 
 TEST_P(WaitingPurchaseIn, GoesOutOnceAfterTheLastAnswerWhileBettingIsOpen) {
     enter(30);
+    // A ticket that loses: a win would reach the server's balance before the wheel shows it.
+    t.server.casino.arrangeNextDraw(game.code, game.winner == 0 ? 1 : 0);
     stake(2);
     const double staked = total();
     claimUnknownTicket({.delay = 1s});

@@ -111,9 +111,9 @@ TEST(PurchaseBesideAClaim, TellsWhatBetTellsAtTheTouchSoThatTheClaimsAnswerStays
         Terminal& t = p.t;
         // Where the screen tells a refused claim, and BET's purchase empties what it shows.
         QStringList outlets;
-        if (game.prefix != "triple")
-            outlets << game.message_txt;
-        if (game.prefix == "double" || game.prefix == "triple")
+        if (!game.line_txt.isEmpty())
+            outlets << game.line_txt;
+        if (game.purchase_empties_banner)
             outlets << game.banner_txt;
         for (const bool taken_back : {false, true}) {
             SCOPED_TRACE(taken_back ? "the stakes are taken back meanwhile" : "the stakes stay");

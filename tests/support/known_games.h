@@ -103,6 +103,8 @@ struct KnownGame {
     QString balance_txt = "balance_txt";
     QString total_txt = "totalBet_txt";
     QString message_txt = prefix + "_info_txt";
+    /// Where the time of the next draw shows.
+    QString next_draw_txt = prefix + "_DrawTime";
     QString win_popup = prefix + "_win_popup";
     QString panel = prefix + "_info_page";
     int closes_at = 10;
@@ -141,6 +143,8 @@ struct KnownGame {
     QStringList stake_lists;
     /// The fewest seconds left at which an accepted purchase opens betting again.
     int reopens_from = 11;
+    /// A purchase empties the banner's text, as it empties the message line.
+    bool purchase_empties_banner = false;
 
     // The info panel.
 

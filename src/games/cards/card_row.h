@@ -59,6 +59,11 @@ struct CardRow : GameRow {
     WinTextRules win_text;
     /// The bonus window goes to its resting place also when there is no bonus.
     bool keeps_plain_bonus = false;
+    /// A slot of the history strip shows its bonus picture also for a bonus of 1.
+    bool strip_shows_plain_bonus = false;
+    /// `highlight_mc` plays on the result and rests on its last frame when the display ends;
+    /// otherwise it stays hidden.
+    bool highlights_result = false;
     bool banner_tells_win = false;
     bool has_win_ground = true;
     bool has_clock = false;

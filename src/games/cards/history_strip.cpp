@@ -42,7 +42,7 @@ void HistoryStrip::lasthistory(const global& sfs_global) const {
         const double bonus = entryOf(sfs_global.history_bonus, index).number().value_or(1);
         slot.card.show(row_.deck.wincard_name(cardNumber(result)), row_.rank_frames);
         showBonus(slot.bonus, bonus);
-        slot.bonus.setVisible(row_.inLines() || bonus > 1);
+        slot.bonus.setVisible(row_.strip_shows_plain_bonus || bonus > 1);
         slot.time.setText(entryOf(sfs_global.history_time, index).text());
     }
 }

@@ -33,8 +33,6 @@ PanelRow panelRow(const Deck& deck, int rules_page) {
     row.print_label = QString("%1 Cards").arg(deck.size());
     row.notation = {.highest = deck.size() - 1, .nameOf = nameOf};
     row.blocks = {{.positions = deck.size(), .nameOf = nameOf}};
-    if (deck.layout() == Layout::grid)
-        row.claim.accepted = Outlets::banner;
     row.traces.cancel = "cancel coupon... ";
     return row;
 }

@@ -63,7 +63,7 @@ void ResultDisplay::putBonusAway(double bonus) {
 
 void ResultDisplay::showCard(const QString& key, Money won) const {
     card_.show(key, row_.rank_frames);
-    if (row_.inLines())
+    if (row_.highlights_result)
         highlight_mc_.showAndPlay();
     win_txt_.setText(won.twoDecimals());
 }
@@ -77,7 +77,7 @@ void ResultDisplay::celebrate(double bonus, Money won) const {
 
 void ResultDisplay::end() const {
     win_popup_.hide();
-    if (row_.inLines())
+    if (row_.highlights_result)
         highlight_mc_.gotoAndStop(resting_highlight);
     takeWinAway();
 }
