@@ -92,7 +92,7 @@ void addProcessFigures() {
     addFigure("peak_memory", 3.5, "times", peakMemory);
     addFigure("memory_growth", 2, "MB", memoryGrowth);
     for (const test::KnownGame& game : test::knownGames())
-        addFigure("first_entry/" + game.name, firstEntryReach(game), "ms",
+        addFigure("first_entry/" + game.name, game.first_entry_reach, "ms",
                   [&game] { return firstEntry(game); });
 }
 

@@ -32,7 +32,9 @@ Timing replyToFrame(Terminal& t, const QString& operation, const Task& ask) {
 
 /// Between two entries the player has been in another game, as he may well have.
 Measurement laterEntry(const KnownGame& game) {
-    const KnownGame& other = test::knownGame(game.code == "G-1" ? "G-12" : "G-1");
+    // The game before it in the table, or the last one before the first.
+    const std::vector<KnownGame>& games = test::knownGames();
+    const KnownGame& other = &game == &games.front() ? games.back() : *(&game - 1);
     Terminal t;
     const auto visit = [&t](const KnownGame& visited) {
         const Timing timing = replyToFrame(t, "game_start", [&] { t.enter(visited.code); });
@@ -183,8 +185,9 @@ void expectRows(const Object& view, int rows, int row_height) {
 
 Timing listYesterdaysResults() {
     Terminal t;
-    t.enter("G-1");
-    t.tap("mono_info_btn");
+    const KnownGame& game = test::knownGames().front();
+    t.enter(game.code);
+    t.tap(game.prefix + "_info_btn");
     t.tap("result_btn");
     t.tap("rsltCalendar.icon");
     const int yesterday = t.clock.dateTime().date().day() - 1;
@@ -213,7 +216,7 @@ Timing listDetailsOfAFullTicket() {
 
 void addRigFigures() {
     for (const KnownGame& game : test::knownGames())
-        addFigure("later_entry/" + game.name, laterEntryReach(game), "ms",
+        addFigure("later_entry/" + game.name, game.later_entry_reach, "ms",
                   [&game] { return laterEntry(game); });
     for (const KnownGame& game : test::knownGames())
         addFigure("spin_frame_p99/" + game.name, 6, "ms", [&game] { return spinPercentile(game); });

@@ -171,6 +171,13 @@ struct KnownGame {
     Inventory placed;
     std::optional<CardFacts> card_facts = std::nullopt;
     std::optional<GridFacts> grid_facts = std::nullopt;
+
+    // What the benchmark asks of it.
+
+    /// Milliseconds from the game's start reply to its first frame, at the first entry of a run
+    /// and at a later one.
+    double first_entry_reach = 80;
+    double later_entry_reach = 50;
 };
 
 const std::vector<KnownGame>& knownGames();
