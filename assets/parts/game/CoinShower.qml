@@ -23,8 +23,10 @@ Clip {
         visible: shower.frame > 1
         frame: shower.frame
     }
+    // The coins are made with the shower and stay hidden until it plays: made in the win's first
+    // frames, which are already the dearest of the spin, they would cost about 10M instructions more.
     Repeater {
-        model: shower.frame > 1 ? 60 : 0
+        model: 60
 
         Picture {
             id: coin

@@ -24,26 +24,21 @@ HistoryStrip::HistoryStrip(const Object& screen, const CardRow& row) : row_(row)
         slots_.push_back({{ranks[slot], pips[slot]}, bonuses[slot], times[slot]});
 }
 
-void HistoryStrip::Hide_History_Items() const {
-    for (const auto& [card, bonus, time] : slots_) {
-        card.hide();
-        bonus.hideAndRewind();
-        time.setText("");
-    }
-}
-
 void HistoryStrip::lasthistory(const global& sfs_global) const {
-    Hide_History_Items();
     for (int index = 0; index < std::ssize(slots_); ++index) {
+        const Slot& slot = slots_[index];
         const Value result = entryOf(sfs_global.history_winNo, index);
+        slot.card.hide();
+        slot.bonus.hideAndRewind();
+        // Each time is set once, to what it ends as: a text set twice is laid out twice, and one
+        // that keeps its text is not laid out at all.
+        slot.time.setText(result.present() ? entryOf(sfs_global.history_time, index).text() : "");
         if (!result.present())
             continue;
-        const Slot& slot = slots_[index];
         const double bonus = entryOf(sfs_global.history_bonus, index).number().value_or(1);
         slot.card.show(row_.deck.wincard_name(cardNumber(result)), row_.rank_frames);
         showBonus(slot.bonus, bonus);
         slot.bonus.setVisible(row_.strip_shows_plain_bonus || bonus > 1);
-        slot.time.setText(entryOf(sfs_global.history_time, index).text());
     }
 }
 

@@ -19,8 +19,6 @@ private:
         Object time;
     };
 
-    void Hide_History_Items() const;
-
     const CardRow& row_;
     std::vector<Slot> slots_;
 };

@@ -40,9 +40,11 @@ void lasthistory(const Object& panel, const global& sfs_global) {
     for (int row = 0; row < panel_rows; ++row) {
         const Value entry = entryOf(sfs_global.history_winNo, row);
         times[row].setText(entry.present() ? entryOf(sfs_global.history_time, row).text() : "");
-        numbers[row].setText("");
+        // Each text is set once, so that it is laid out once, or not at all if it keeps its text.
         if (const std::optional<int> number = entry.wholeUpTo(double_zero))
             writeNumber(numbers[row], *number);
+        else
+            numbers[row].setText("");
     }
 }
 
