@@ -136,6 +136,8 @@ TEST_F(Labels, ALongTextIsHeldCutWithAnEllipsisWhereItLeavesTheBox) {
         {repeated(QString::fromUtf8("😀"), 1 << 20), 0.8},
         // Letters that take no room are taken to be a tenth of their size wide.
         {repeated(QString(QChar(0x200B)), 1 << 20), 0.8},
+        // And marks that all sit on one letter.
+        {"e" + repeated(QString(QChar(0x0301)), 1 << 20), 0.8},
     };
     for (const auto& [text, narrowest] : cases) {
         for (const QString& name : labels) {
