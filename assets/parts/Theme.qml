@@ -138,7 +138,6 @@ QtObject {
     readonly property int bodySize: 18
     readonly property int figureSize: 24
     readonly property int titleSize: 32
-    readonly property int heroSize: 72
 
     // The sizes of one kind of text each, shared by the screens
     readonly property int messageSize: 20
@@ -247,7 +246,6 @@ QtObject {
     readonly property int calendarWeekdaySize: 10
 
     readonly property int gap: 8
-    readonly property int margin: 24
     readonly property int radius: 8
     readonly property int touchSize: 36
 

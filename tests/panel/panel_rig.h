@@ -6,12 +6,6 @@
 
 namespace tozaro::test {
 
-/// The known games, under the names by which the panel's tests have known them.
-using GameFacts = KnownGame;
-inline const std::vector<KnownGame>& everyGame() {
-    return knownGames();
-}
-
 /// A terminal inside one game, with its info panel at hand. Paths are below the panel's object.
 class PanelRig {
 public:

@@ -78,7 +78,7 @@ TEST(PurchaseBesideAClaim, WaitsForItsAnswerSoThatTheBalanceCountsTheTicketOnce)
 }
 
 TEST(PurchaseBesideAClaim, WaitsLikewiseForACancelInEveryGame) {
-    for (const GameFacts& game : everyGame()) {
+    for (const KnownGame& game : knownGames()) {
         SCOPED_TRACE(game.prefix.toStdString());
         PanelRig p(game.prefix);
         Terminal& t = p.t;
@@ -105,7 +105,7 @@ TEST(PurchaseBesideAClaim, WaitsLikewiseForACancelInEveryGame) {
 }
 
 TEST(PurchaseBesideAClaim, TellsWhatBetTellsAtTheTouchSoThatTheClaimsAnswerStaysInView) {
-    for (const GameFacts& game : everyGame()) {
+    for (const KnownGame& game : knownGames()) {
         SCOPED_TRACE(game.prefix.toStdString());
         PanelRig p(game.prefix);
         Terminal& t = p.t;

@@ -83,7 +83,7 @@ TEST(TicketActions, TellEachOutcomeWhereItsGameDoes) {
 TEST(TicketActions, AClaimRefusedAtLengthIsHeldCutWhereverItsGameTellsIt) {
     const QString message = megabyteOfWords();
     PanelRig p("mono");
-    for (const GameFacts& game : everyGame()) {
+    for (const KnownGame& game : knownGames()) {
         SCOPED_TRACE(game.prefix.toStdString());
         p.moveTo(game.prefix);
         const auto claimByBox = [&p](const QJsonObject& reply) {
