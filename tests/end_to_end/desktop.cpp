@@ -1,5 +1,6 @@
 #include "end_to_end/desktop.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QThread>
@@ -8,8 +9,11 @@
 #include <xcb/xcb.h>
 
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <span>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tozaro::test {
 namespace {
@@ -52,17 +56,42 @@ bool eventually(const std::function<bool()>& condition, int seconds) {
     return true;
 }
 
-Desktop::Desktop()
-    : server_("Xvfb",
-              {"-displayfd", "1", "-screen", "0", "1366x768x24", "-nocursor", "-noreset", "-fbdir",
-               folder_.path()},
-              QProcessEnvironment::systemEnvironment()) {
-    // When it is ready, the server prints the number of the display that it found free.
-    const auto display = [this] { return server_.output().section('\n', -2, -2); };
-    EXPECT_TRUE(eventually([&] { return !display().isEmpty() && display()[0].isDigit(); }))
-        << server_.output().toStdString();
+Desktop::~Desktop() {
+    server_.reset();
+    if (display_lock_ >= 0)
+        close(display_lock_);
+}
+
+bool Desktop::holdDisplay(int display) {
+    const QByteArray path =
+        QDir::tempPath().toUtf8() + "/tozaro-test-display-" + QByteArray::number(display) + ".lock";
+    const int file = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0 || flock(file, LOCK_EX | LOCK_NB) != 0) {
+        if (file >= 0)
+            close(file);
+        return false;
+    }
+    display_lock_ = file;
+    return true;
+}
+
+Desktop::Desktop() {
+    // Each test runs in a network of its own, where every display number looks free and a server
+    // that prints its number takes no lock, so the number is held here, by a lock that ends with
+    // the process. Two servers with one number would write one compiled keymap file and spoil it.
+    int display = 100 + static_cast<int>(QCoreApplication::applicationPid() % 400);
+    while (!holdDisplay(display))
+        ++display;
+    server_.emplace("Xvfb",
+                    QStringList{':' + QString::number(display), "-displayfd", "1", "-screen", "0",
+                                "1366x768x24", "-nocursor", "-noreset", "-fbdir", folder_.path()},
+                    QProcessEnvironment::systemEnvironment());
+    // When it is ready, the server prints its display number.
+    EXPECT_TRUE(eventually([&] {
+        return server_->output().split('\n').contains(QString::number(display));
+    })) << server_->output().toStdString();
     QDir().mkdir(home(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    environment_.insert("DISPLAY", ':' + display());
+    environment_.insert("DISPLAY", ':' + QString::number(display));
     environment_.insert("HOME", home());
     environment_.insert("XDG_RUNTIME_DIR", home());
     environment_.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");

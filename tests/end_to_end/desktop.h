@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace tozaro::test {
 
 /// A process that is stopped when this goes.
@@ -27,6 +29,9 @@ bool eventually(const std::function<bool()>& condition, int seconds = 30);
 class Desktop {
 public:
     Desktop();
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
 
     /// For programs that are to run on it, with nothing of the user's in reach.
     [[nodiscard]] const QProcessEnvironment& environment() const { return environment_; }
@@ -41,10 +46,13 @@ public:
 
 private:
     void xdotool(const QStringList& arguments) const;
+    /// Takes the number for this process alone, or tells that another has it.
+    bool holdDisplay(int display);
 
     QTemporaryDir folder_;
     QProcessEnvironment environment_;
-    Running server_;
+    int display_lock_ = -1;
+    std::optional<Running> server_;
 };
 
 } // namespace tozaro::test
