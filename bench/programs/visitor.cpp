@@ -2,7 +2,7 @@
 // Use: visitor SERVER_ADDRESS STEP... It logs in, and prints one line of figures for each step:
 //   G-5      the time from that game's start reply to its first frame, passed and processor
 //   idle     the frames that the untouched lobby draws in 10 seconds
-//   memory   the resident memory now and at its peak
+//   memory   the resident memory at rest and at its peak
 #include "games/all_games.h"
 #include "gauges.h"
 #include "platform/system/system_platform.h"
@@ -146,6 +146,8 @@ void takeStep(Visitor& visitor, const QString& step) {
     if (step == "idle") {
         std::cout << visitor.framesWhileIdle();
     } else if (step == "memory") {
+        // What the last screen left is given back after the next screen's first frame.
+        letRun(look_around);
         std::cout << memoryOf(self, "VmRSS") << ' ' << memoryOf(self, "VmHWM");
     } else {
         const Timing timing = visitor.visit(step);

@@ -8,6 +8,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tozaro {
 namespace {
 
@@ -73,6 +77,22 @@ void Stage::prepareScreens() {
                               QQmlComponent::Asynchronous, engine_.get());
     };
     connect(&window_, &QQuickWindow::frameSwapped, this, compileAll, Qt::SingleShotConnection);
+}
+
+void Stage::releaseAfterNextFrame() {
+    if (std::exchange(release_awaits_frame_, true))
+        return;
+    // On the turn after the frame, so that the frame is not kept waiting.
+    const auto release = [this] {
+        release_awaits_frame_ = false;
+        release_ = scheduler_.next([this] {
+            engine_->collectGarbage();
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+        });
+    };
+    connect(&window_, &QQuickWindow::frameSwapped, this, release, Qt::SingleShotConnection);
 }
 
 void Stage::clearFocus() {

@@ -42,6 +42,9 @@ public:
     /// After the next frame, has the types of all screens loaded in the background, so that
     /// showing one for the first time takes little longer than showing it again.
     void prepareScreens();
+    /// After the next frame, gives back what the screens that left it held: the script
+    /// engine's garbage, and the heap's free pages, so that a long run does not keep them.
+    void releaseAfterNextFrame();
 
     /// The whole stage: holds every object, and is the space of stage coordinates.
     [[nodiscard]] Object root() const { return {item_.get(), scheduler_}; }
@@ -66,6 +69,8 @@ private:
     Stretch* stretch_;
     Pointer pointer_;
     std::function<bool(int)> cancels_key_;
+    bool release_awaits_frame_ = false;
+    Handle release_;
 };
 
 } // namespace tozaro

@@ -32,6 +32,7 @@ void Root::show(int screen) {
     if (shown_) {
         left_.push_back(std::move(shown_));
         disposal_ = scheduler.next([this] { left_.clear(); });
+        stage.releaseAfterNextFrame();
     }
     shown_number_ = screen;
     shown_ = makeScreen(screen);

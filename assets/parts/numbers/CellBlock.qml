@@ -1,5 +1,5 @@
 // Betting cells named `stem` + 0, 1, ... on one picture of their grounds, in rows of `columns`.
-// A cell is a bare clip; its `face`, a CellFace, exists only while the block shows.
+// A cell is a bare BetCell; its `face`, a CellFace, exists only while the block shows.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tozaro
@@ -16,7 +16,7 @@ Rectangle {
     // Stands before every label, as a window's hundreds digit does.
     property string labelPrefix
     property alias face: faces.delegate
-    property var cells: []
+    readonly property var cells: maker.cells
 
     width: columns * cellWidth
     height: rows * cellHeight
@@ -27,21 +27,15 @@ Rectangle {
         source: Theme.art(block.rows === 1 ? "numbers/ten_across"
                         : block.columns === 1 ? "numbers/ten_down" : "numbers/hundred")
     }
-    Repeater {
+    CellMaker {
         id: maker
 
-        model: block.columns * block.rows
-
-        BetCell {
-            required property int index
-
-            objectName: block.stem + index
-            x: index % block.columns * width
-            y: Math.floor(index / block.columns) * height
-            width: block.cellWidth
-            height: block.cellHeight
-            string_no: block.labelPrefix + (maker.model > 10 && index < 10 ? "0" : "") + index
-        }
+        stem: block.stem
+        columns: block.columns
+        rows: block.rows
+        cellWidth: block.cellWidth
+        cellHeight: block.cellHeight
+        labelPrefix: block.labelPrefix
     }
     Instantiator {
         id: faces
@@ -54,6 +48,4 @@ Rectangle {
         objectName: "all_cells"
         anchors.fill: parent
     }
-
-    Component.onCompleted: cells = Array.from({ length: maker.count }, (_, index) => maker.itemAt(index))
 }

@@ -2,6 +2,7 @@
 // Use: CellBlock { face: CellFace { labelSize: Theme.tripleGridLabelSize } }.
 import QtQuick
 import Tozaro
+import Tozaro.Scene
 
 Picture {
     id: face

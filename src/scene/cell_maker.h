@@ -1,0 +1,68 @@
+#pragma once
+
+#include "scene/clip.h"
+
+namespace tozaro {
+
+/// A betting cell of a block: frame 1 is empty, 2 lit with its `stake`, 3 the result light. There
+/// are over a thousand on one screen, so it draws nothing itself: a face that the block makes for
+/// it while it shows does.
+class BetCell : public tozaro::Clip {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString string_no MEMBER string_no_ NOTIFY string_noChanged)
+    Q_PROPERTY(int stake MEMBER stake_ NOTIFY stakeChanged)
+    /// Set when the cell is first to glow.
+    Q_PROPERTY(bool hasGlow MEMBER has_glow_ NOTIFY hasGlowChanged)
+
+public:
+    explicit BetCell(QQuickItem* parent = nullptr);
+
+signals:
+    void string_noChanged();
+    void stakeChanged();
+    void hasGlowChanged();
+
+private:
+    QString string_no_;
+    int stake_ = 0;
+    bool has_glow_ = false;
+};
+
+/// Makes `columns` x `rows` cells, `stem` + 0, 1, ..., in rows from the top left of the item that
+/// holds it, where it stands among that item's children, once its properties are set. Made from
+/// QML one by one, a thousand cells would keep a screen's entry waiting for tens of milliseconds.
+/// Its properties are read once.
+/// Use: CellMaker { stem: "point_"; columns: 10; rows: 10 }
+class CellMaker : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString stem MEMBER stem_)
+    Q_PROPERTY(int columns MEMBER columns_)
+    Q_PROPERTY(int rows MEMBER rows_)
+    Q_PROPERTY(int cellWidth MEMBER cell_width_)
+    Q_PROPERTY(int cellHeight MEMBER cell_height_)
+    /// Stands before every label, as a window's hundreds digit does.
+    Q_PROPERTY(QString labelPrefix MEMBER label_prefix_)
+    Q_PROPERTY(QVariantList cells MEMBER cells_ NOTIFY cellsChanged)
+
+public:
+    explicit CellMaker(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+
+signals:
+    void cellsChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    QString stem_;
+    int columns_ = 10;
+    int rows_ = 1;
+    int cell_width_ = 38;
+    int cell_height_ = 40;
+    QString label_prefix_;
+    QVariantList cells_;
+};
+
+} // namespace tozaro
