@@ -27,13 +27,11 @@ Item {
         width: box.width
         height: width
 
-        Item {
+        Snapshot {
             width: ring.width
             height: ring.height
-            layer.enabled: true
-            layer.smooth: true
             // qmllint disable type
-            layer.textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
+            textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
             // qmllint enable type
 
             Rectangle {

@@ -76,60 +76,63 @@ Item {
 
         width: box.width
         height: width
-        layer.enabled: true
-        layer.smooth: true
-        // qmllint disable type
-        layer.textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
-        // qmllint enable type
 
-        Shape {
-            anchors.fill: parent
+        Snapshot {
+            width: ring.width
+            height: ring.height
+            // qmllint disable type
+            textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
+            // qmllint enable type
 
-            Lacquer {
-                tint: box.firstColor
-                centre: box.radius
-                hole: box.innerRadius / box.radius
+            Shape {
+                anchors.fill: parent
 
-                PathSvg { path: box.sectors(0) }
+                Lacquer {
+                    tint: box.firstColor
+                    centre: box.radius
+                    hole: box.innerRadius / box.radius
+
+                    PathSvg { path: box.sectors(0) }
+                }
+                Lacquer {
+                    tint: box.secondColor
+                    centre: box.radius
+                    hole: box.innerRadius / box.radius
+
+                    PathSvg { path: box.sectors(1) }
+                }
             }
-            Lacquer {
-                tint: box.secondColor
-                centre: box.radius
-                hole: box.innerRadius / box.radius
+            Repeater {
+                model: box.digits
 
-                PathSvg { path: box.sectors(1) }
-            }
-        }
-        Repeater {
-            model: box.digits
+                Label {
+                    id: figure
 
-            Label {
-                id: figure
+                    required property int index
+                    required property int modelData
+                    readonly property real angle: index * Math.PI / 5
 
-                required property int index
-                required property int modelData
-                readonly property real angle: index * Math.PI / 5
+                    x: box.radius + box.digitRadius * Math.sin(angle) - width / 2
+                    y: box.radius - box.digitRadius * Math.cos(angle) - height / 2
+                    rotation: 36 * index
+                    style: Text.Raised
+                    styleColor: Theme.well
+                    font.pixelSize: Math.max(1, box.digitSize)
+                    font.bold: true
+                    text: modelData
 
-                x: box.radius + box.digitRadius * Math.sin(angle) - width / 2
-                y: box.radius - box.digitRadius * Math.cos(angle) - height / 2
-                rotation: 36 * index
-                style: Text.Raised
-                styleColor: Theme.well
-                font.pixelSize: Math.max(1, box.digitSize)
-                font.bold: true
-                text: modelData
-
-                // Upside down, 6 and 9 would pass for each other. The bar is rounded because one
-                // opaque rectangle, such as a font's underline, turns a software layer's whole
-                // ground black.
-                Rectangle {
-                    x: figure.width * 0.2
-                    y: figure.baselineOffset + height
-                    width: figure.width * 0.6
-                    height: Math.max(2, box.digitSize * 0.07)
-                    radius: height / 2
-                    visible: figure.modelData === 6 || figure.modelData === 9
-                    color: figure.color
+                    // Upside down, 6 and 9 would pass for each other. The bar is rounded because one
+                    // opaque rectangle, such as a font's underline, turns a software layer's whole
+                    // ground black.
+                    Rectangle {
+                        x: figure.width * 0.2
+                        y: figure.baselineOffset + height
+                        width: figure.width * 0.6
+                        height: Math.max(2, box.digitSize * 0.07)
+                        radius: height / 2
+                        visible: figure.modelData === 6 || figure.modelData === 9
+                        color: figure.color
+                    }
                 }
             }
         }

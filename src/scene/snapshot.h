@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+#include <memory>
+
+class QQuickItemGrabResult;
+
+namespace tozaro {
+
+/// Draws its children once into one picture of `textureSize` and shows that picture in their place,
+/// so that turning them, or drawing what passes over them, costs a copy of the picture. A layer
+/// (`layer.enabled`) would do the same, but the software renderer draws a layer's box again at
+/// every frame, changed or not. Its children must look the same for as long as it shows them; a
+/// new `textureSize`, as when the window changes its size, has them drawn again.
+/// Use: Snapshot { width: 400; height: 400; textureSize: Qt.size(400, 400); Rectangle { ... } }
+class Snapshot : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(
+        QSize textureSize MEMBER texture_size_ WRITE setTextureSize NOTIFY textureSizeChanged)
+
+public:
+    explicit Snapshot(QQuickItem* parent = nullptr);
+    ~Snapshot() override;
+
+    void setTextureSize(QSize size);
+
+signals:
+    void textureSizeChanged();
+
+protected:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+private:
+    void takeSoon();
+    void take();
+
+    /// Holds the children, and is drawn only until the picture is taken.
+    QQuickItem* holder_ = nullptr;
+    QSize texture_size_;
+    QImage picture_;
+    QSharedPointer<QQuickItemGrabResult> taking_;
+    QMetaObject::Connection waiting_;
+    bool picture_changed_ = false;
+};
+
+} // namespace tozaro
