@@ -42,7 +42,6 @@ void Snapshot::geometryChange(const QRectF& now, const QRectF& before) {
         takeSoon();
 }
 
-/// Until the new picture comes, the children show as they are.
 /// Until the new picture comes, the children show as they are. It is taken after the frame that
 /// first shows them, which has enough to do.
 void Snapshot::takeSoon() {

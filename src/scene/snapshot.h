@@ -13,7 +13,8 @@ namespace tozaro {
 /// so that turning them, or drawing what passes over them, costs a copy of the picture. A layer
 /// (`layer.enabled`) would do the same, but the software renderer draws a layer's box again at
 /// every frame, changed or not. Its children must look the same for as long as it shows them; a
-/// new `textureSize`, as when the window changes its size, has them drawn again.
+/// new `textureSize`, as when the window changes its size, has them drawn again. As in a layer,
+/// one square, opaque rectangle among them turns the whole ground of the picture black.
 /// Use: Snapshot { width: 400; height: 400; textureSize: Qt.size(400, 400); Rectangle { ... } }
 class Snapshot : public QQuickItem {
     Q_OBJECT

@@ -58,13 +58,18 @@ class Snapshots : public testing::Test {
 protected:
     Snapshots() {
         window.resize(600, 300);
+        make(true);
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    void make(bool visible) {
         QQmlComponent component(&engine);
         component.setData(art, QUrl());
         item.reset(qobject_cast<QQuickItem*>(component.create()));
-        EXPECT_TRUE(item) << component.errorString().toStdString();
+        ASSERT_TRUE(item) << component.errorString().toStdString();
+        item->setVisible(visible);
         item->setParentItem(window.contentItem());
-        window.show();
-        QCoreApplication::processEvents();
     }
 
     QImage frames(int count) {
@@ -98,6 +103,21 @@ TEST_F(Snapshots, ANewTextureSizeTakesTheirPictureAgain) {
     EXPECT_GT(coarse, 4 * sharp + 1);
     snapshot().setProperty("textureSize", QSize(200, 200));
     EXPECT_LT(apart(frames(4)), sharp + 0.01);
+}
+
+TEST_F(Snapshots, AreTakenOnceTheyShowAndLetGoOfAGrabWhenTheyGo) {
+    // Made hidden, they take their picture once they show.
+    make(false);
+    frames(4);
+    item->setVisible(true);
+    EXPECT_LT(apart(frames(4)), 1.0);
+    EXPECT_TRUE(snapshot().childItems().front()->opacity() == 0) << "the picture is not shown";
+
+    // Gone while their picture is being taken, they leave nothing behind for the next frames.
+    snapshot().setProperty("textureSize", QSize(100, 100));
+    frames(1);
+    delete &snapshot();
+    frames(4);
 }
 
 } // namespace

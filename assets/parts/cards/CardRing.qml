@@ -56,7 +56,7 @@ Item {
                     height: ring.height / 2
                     transformOrigin: Item.Bottom
                     rotation: (index + 0.5) * box.step
-                    // One square, opaque rectangle would turn a software layer's whole ground black.
+                    // One square, opaque rectangle would turn the snapshot's whole ground black.
                     radius: 1
                     color: Qt.darker(Theme.gold, 1.1)
                 }

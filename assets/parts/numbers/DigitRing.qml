@@ -122,8 +122,8 @@ Item {
                     text: modelData
 
                     // Upside down, 6 and 9 would pass for each other. The bar is rounded because one
-                    // opaque rectangle, such as a font's underline, turns a software layer's whole
-                    // ground black.
+                    // opaque rectangle, such as a font's underline, turns the whole ground of the
+                    // snapshot's picture black.
                     Rectangle {
                         x: figure.width * 0.2
                         y: figure.baselineOffset + height
