@@ -44,10 +44,12 @@ class CellMaker : public QQuickItem {
     Q_PROPERTY(int cellHeight MEMBER cell_height_)
     /// Stands before every label, as a window's hundreds digit does.
     Q_PROPERTY(QString labelPrefix MEMBER label_prefix_)
-    Q_PROPERTY(QVariantList cells MEMBER cells_ NOTIFY cellsChanged)
+    Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
 
 public:
     explicit CellMaker(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
+
+    [[nodiscard]] const QVariantList& cells() const { return cells_; }
 
 signals:
     void cellsChanged();

@@ -1,12 +1,7 @@
-#include "platform/manual_clock.h"
-#include "scene/stage.h"
 #include "support/hand.h"
 #include "support/printers.h"
+#include "support/staged_art.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -30,15 +25,9 @@ Item {
 })";
 
 /// A few objects on a stage whose window is twice as wide as the stage and just as high.
-class Scene : public testing::TestWithParam<Hand::Tool> {
+class Scene : public testing::TestWithParam<Hand::Tool>, protected StagedArt {
 protected:
-    Scene() {
-        window.resize(2 * 1366, 768);
-        QQmlComponent component(&engine);
-        component.setData(art, QUrl());
-        item.reset(qobject_cast<QQuickItem*>(component.create()));
-        item->setParentItem(scene.item());
-        window.show();
+    Scene() : StagedArt(art, QSize(2 * 1366, 768)) {
         window.requestActivate();
         QCoreApplication::processEvents();
         hand.tool = GetParam();
@@ -70,12 +59,6 @@ protected:
     QString seen() { return std::exchange(events, {}).join(' '); }
     static bool byFinger() { return GetParam() == Hand::Tool::finger; }
 
-    ManualClock clock;
-    Scheduler scheduler{clock};
-    QQuickWindow window;
-    Stage stage{window, scheduler};
-    QQmlEngine engine;
-    std::unique_ptr<QQuickItem> item;
     Object scene = stage.root();
     Hand hand{window};
     Handles hooks;

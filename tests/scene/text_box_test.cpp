@@ -1,15 +1,10 @@
 // A label holds no more of a text than its box can show, and looks just as it would holding all.
 
-#include "platform/manual_clock.h"
-#include "scene/stage.h"
 #include "support/long_texts.h"
 #include "support/printers.h"
+#include "support/staged_art.h"
 
 #include <QImage>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <gmock/gmock.h>
 
 namespace tozaro::test {
@@ -53,18 +48,9 @@ QString repeated(const QString& piece, qsizetype size) {
     return text;
 }
 
-class Labels : public testing::Test {
+class Labels : public testing::Test, protected StagedArt {
 protected:
-    Labels() {
-        engine.addImportPath("qrc:/");
-        QQmlComponent component(&engine);
-        component.setData(art, QUrl());
-        item.reset(qobject_cast<QQuickItem*>(component.create()));
-        EXPECT_TRUE(item) << component.errorString().toStdString();
-        item->setParentItem(stage.root().item());
-        window.resize(Stage::size);
-        window.show();
-    }
+    Labels() : StagedArt(art, Stage::size) {}
 
     Object operator[](const QString& name) { return stage.root()[name]; }
 
@@ -73,13 +59,6 @@ protected:
         const QRect box = (*this)[name].boundsIn(stage.root()).toAlignedRect();
         return window.grabWindow().copy(box & QRect(QPoint(), Stage::size));
     }
-
-    ManualClock clock;
-    Scheduler scheduler{clock};
-    QQuickWindow window;
-    Stage stage{window, scheduler};
-    QQmlEngine engine;
-    std::unique_ptr<QQuickItem> item;
 };
 
 TEST_F(Labels, ATextThatMayFitIsHeldAsItCame) {
