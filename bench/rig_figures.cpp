@@ -70,7 +70,15 @@ struct SpinFrames {
     int wheel_width = 0;
 };
 
-/// Every frame from the start of the wheel until betting opens again, with a win and a bonus.
+/// Whether the win is still on show: its popup, or the coins that a bonus brings. A game may open
+/// betting again while they are.
+bool winShows(Terminal& t, const KnownGame& game) {
+    const Object coins = t.root().stage.root().find("coin_animation");
+    return t.shown(game.win_popup) || (coins && coins.frame() > 1);
+}
+
+/// Every frame from the start of the wheel until betting is open again and the win, with its
+/// bonus, has been shown.
 SpinFrames playSpin(const KnownGame& game) {
     Terminal t;
     t.enter(game.code, 20);
@@ -84,7 +92,8 @@ SpinFrames playSpin(const KnownGame& game) {
     const QObject listener;
     QObject::connect(&t.window(), &QQuickWindow::frameSwapped, &listener, [&] { drawn = true; });
     SpinFrames found{.wheel_width = wheelWidth(t)};
-    for (int count = 0; count < 60 * frames_per_second && !isBettingOpen(t); ++count) {
+    for (int count = 0; count < 60 * frames_per_second && (!isBettingOpen(t) || winShows(t, game));
+         ++count) {
         const Stopwatch watch;
         t.waitFrames(1);
         t.draw();
@@ -136,7 +145,12 @@ Measurement spinToFloor(const KnownGame& game) {
 }
 
 Measurement worstSpinFrame(const KnownGame& game) {
-    return inMilliseconds(percentile(spinOf(game).frames, 1));
+    const SpinFrames& spin = spinOf(game);
+    const Timing worst = percentile(spin.frames, 1);
+    Measurement found = inMilliseconds(worst);
+    found.note += QString::asprintf(", %.1f times the floor",
+                                    worst.passed / floorFrame(spin.wheel_width).passed);
+    return found;
 }
 
 void expectTotal(Terminal& t, int total) {
