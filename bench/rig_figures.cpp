@@ -113,11 +113,16 @@ const SpinFrames& spinOf(const KnownGame& game) {
     return played.at(game.code);
 }
 
+/// How many times the floor of its wheel one frame of a spin took.
+double timesTheFloor(const SpinFrames& spin, const Timing& frame) {
+    return frame.passed / floorFrame(spin.wheel_width).passed;
+}
+
 QString describeSpin(const SpinFrames& spin) {
     const Timing floor = floorFrame(spin.wheel_width);
-    const auto ofFloor = [&floor](const Timing& timing) {
+    const auto ofFloor = [&spin](const Timing& timing) {
         return QString::asprintf("%.1f ms, %.1f times the floor", timing.passed,
-                                 timing.passed / floor.passed);
+                                 timesTheFloor(spin, timing));
     };
     return QString("of %1 frames: median %2; 99th percentile %3; worst %4. The floor, a %5-pixel "
                    "picture turning: %6 ms, processor %7 ms")
@@ -139,7 +144,7 @@ Measurement spinToFloor(const KnownGame& game) {
     const SpinFrames& spin = spinOf(game);
     const Timing p99 = percentile(spin.frames, 0.99);
     const Timing floor = floorFrame(spin.wheel_width);
-    return {p99.passed / floor.passed,
+    return {timesTheFloor(spin, p99),
             QString::asprintf("%.1f ms against %.1f ms; processor %.1f ms against %.1f ms",
                               p99.passed, floor.passed, p99.processor, floor.processor)};
 }
@@ -148,8 +153,7 @@ Measurement worstSpinFrame(const KnownGame& game) {
     const SpinFrames& spin = spinOf(game);
     const Timing worst = percentile(spin.frames, 1);
     Measurement found = inMilliseconds(worst);
-    found.note += QString::asprintf(", %.1f times the floor",
-                                    worst.passed / floorFrame(spin.wheel_width).passed);
+    found.note += QString::asprintf(", %.1f times the floor", timesTheFloor(spin, worst));
     return found;
 }
 
