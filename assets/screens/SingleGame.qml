@@ -19,7 +19,6 @@ GameTable {
     stakeName: "mono_total_bet_txt"
     winName: "mono_totalwin_txt"
     chipStem: "mono_coin_"
-    chipValues: [1, 2, 5, 10, 50, 100, 500]
 
     countdown: CountdownPlate {
         textName: "mono_time_txt"

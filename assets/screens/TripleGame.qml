@@ -20,7 +20,6 @@ GameTable {
     // The game has no message line of its own, so the line keeps the banner's last words.
     messageName: ""
     messageText: banner.text
-    chipValues: [1, 2, 5, 10, 20, 50, 100, 500]
     chipStem: "tripple_fun_coin_"
 
     countdown: TripleClock { objectName: "tripple_clock" }
