@@ -162,13 +162,15 @@ QtObject {
 
     // Where BET's look stands still before betting closes, BET buys only what it was lit for.
     function buying(f: var): var {
+        const several = "you may buy several tickets for one draw.";
         const bet = f.bet_freezes_at === undefined
-            ? `Press BET before betting closes, ${f.closes_at} seconds before the draw`
-            : `Press BET to buy them. BET lights up for the stakes on the board until ${f.bet_freezes_at} `
-                + `seconds before the draw, and keeps that look until betting closes, ${f.closes_at} seconds `
-                + "before the draw: a stake laid on an empty board after that cannot be bought with BET";
+            ? `Press BET before betting closes, ${f.closes_at} seconds before the draw; ${several}`
+            : `Press BET to buy them; ${several} BET lights up for the stakes on the board until `
+                + `${f.bet_freezes_at} seconds before the draw, and keeps that look until betting closes, `
+                + `${f.closes_at} seconds before the draw: a stake laid on an empty board after that cannot be `
+                + "bought with BET.";
         return ["Buying a ticket",
-            `Stakes play only once they are bought. ${bet}; you may buy several tickets for one draw. PRINT is `
+            `Stakes play only once they are bought. ${bet} PRINT is `
             + "on at the start, and while it is on only BET buys. While PRINT is off, the stakes still on the "
             + `board are bought for you when betting closes, if they come to ${f.least_ticket} or more. `
             + unbought(f)];
