@@ -25,6 +25,8 @@ using Numbers = std::set<qint64>;
 
 /// A fact that only some games' summaries state.
 const QString least_on_a_ticket = "Least on a ticket";
+/// The second before the draw at which the result is asked for.
+constexpr int result_asked_at = 5;
 
 Numbers numbersIn(const QString& text) {
     static const QRegularExpression figure("\\d+");
@@ -261,11 +263,12 @@ TEST_P(RulesOfEachGame, SayWhatBecomesOfStakesThatWereNotBought) {
     p.stake();
     const QString staked = t.text(game.total_txt);
     const auto onBoard = [&] { return t.text(game.total_txt) == staked; };
-    t.waitUntilLeft(DrawCycle::fetches_at + 1);
+    t.waitUntilLeft(result_asked_at + 1);
     ASSERT_TRUE(onBoard());
     ASSERT_EQ(t.server.count("room_lot"), 0) << "with PRINT on, only BET buys";
-    t.waitUntilLeft(DrawCycle::fetches_at);
+    t.waitUntilLeft(result_asked_at);
     const bool given_back = !onBoard();
+    EXPECT_EQ(given_back, game.refunds_at_fetch);
     // Otherwise they stay through the spin, and perhaps through the result display after it.
     bool taken_off_at_result = false;
     if (!given_back) {
@@ -284,9 +287,8 @@ TEST_P(RulesOfEachGame, SayWhatBecomesOfStakesThatWereNotBought) {
     EXPECT_THAT(page, HasSubstr("PRINT is on at the start, and while it is on only BET buys."));
     const std::string kept = "Stakes that are not bought stay on the board until ";
     if (given_back) {
-        EXPECT_THAT(page,
-                    HasSubstr("Stakes that are not bought go back to your balance " +
-                              std::to_string(DrawCycle::fetches_at) + " seconds before the draw."));
+        EXPECT_THAT(page, HasSubstr("Stakes that are not bought go back to your balance " +
+                                    std::to_string(result_asked_at) + " seconds before the draw."));
         EXPECT_THAT(page, Not(HasSubstr(kept)));
     } else {
         EXPECT_THAT(page, HasSubstr(kept + (taken_off_at_result ? "the result shows."
