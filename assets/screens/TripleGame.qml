@@ -97,7 +97,6 @@ GameTable {
                 y: 94
                 visible: false
                 prefix: "tripple"
-                labelPrefix: index
                 tint: Qt.darker(Theme.red, 1.15)
                 face: GlowingFace {}
             }
