@@ -94,6 +94,10 @@ QtObject {
     // A row that stands out: the selected ticket, a stake that won.
     readonly property color rowMark: "#47340f"
     readonly property color statusGround: "black"
+    // A ticket's status by its look (panel/status_looks.h), and the report's unclaimed wins.
+    readonly property var statusColors: ({
+        pending: "#0066ff", noWin: "#ffcc66", done: "#00cc00", cancelled: "#ff0000", settled: "black"
+    })
     readonly property color paper: "#fffaf0"
     readonly property color paperFoot: "#eadcba"
     readonly property color paperTrim: "#c79a35"

@@ -111,7 +111,7 @@ TableRow {
             width: row.widths[7]
             leftPadding: 12
             rightPadding: 12
-            color: row.entry.status_color ?? Theme.ivory
+            color: Theme.statusColors[row.entry.status_look] ?? Theme.ivory
             font.bold: true
             text: row.entry.txt_status ?? ""
 
