@@ -6,8 +6,8 @@ import Tozaro
 GameTable {
     id: table
 
-    readonly property color evenColor: Theme.monoEven
-    readonly property color oddColor: Theme.monoOdd
+    readonly property color evenColor: "#d94a12"
+    readonly property color oddColor: "#263a78"
 
     title: "Dodeve Duvura"
     accent: Theme.monoAccent

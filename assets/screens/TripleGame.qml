@@ -61,8 +61,8 @@ GameTable {
             cellHeight: 46
             color: Theme.green
             face: GlowingFace {
-                labelSize: Theme.tripleSingleLabelSize
-                stakeSize: modelData.stake > 9999 ? Theme.tripleSingleLongStakeSize : Theme.tripleSingleStakeSize
+                labelSize: 28
+                stakeSize: modelData.stake > 9999 ? 14 : 17
             }
         }
         HundredGrid {
@@ -71,7 +71,7 @@ GameTable {
             y: 94
             prefix: "tripple"
             tint: Theme.tripleAccent
-            face: GlowingFace { labelSize: Theme.tripleGridLabelSize }
+            face: GlowingFace { labelSize: 21 }
         }
     }
     GridPanel {
@@ -96,7 +96,6 @@ GameTable {
                 y: 94
                 visible: false
                 prefix: "tripple"
-                labelPrefix: index
                 tint: Qt.darker(Theme.red, 1.15)
                 face: GlowingFace {}
             }

@@ -178,6 +178,9 @@ struct KnownGame {
     /// and at a later one.
     double first_entry_reach = 80;
     double later_entry_reach = 50;
+    /// The picture of the wheel, whose width the spin's floor turns, where no ring of the wheel
+    /// tells its `diameter`.
+    QString wheel_picture = "";
 };
 
 const std::vector<KnownGame>& knownGames();
