@@ -111,7 +111,7 @@ TEST(Pictures, ArePaintedAtTheWindowsDevicePixels) {
     t.start();
     ASSERT_EQ(t.window().devicePixelRatio(), ratio);
     const QSize window = Stage::size * ratio;
-    EXPECT_EQ(QImage(t.screenshot("pictures-density")).size(), window);
+    EXPECT_EQ(QImage(t.screenshot(QString("pictures-density-%1").arg(ratio))).size(), window);
     for (const QString art : {"vignette", "logo"}) {
         const QList<Picture*> shown = picturesOf(*t.window().contentItem(), art);
         ASSERT_FALSE(shown.isEmpty()) << art.toStdString();
