@@ -125,7 +125,8 @@ protected:
     void logIn() {
         twin.start();
         ASSERT_TRUE(shows("playername_txt", "Enter User Name")) << program->output().toStdString();
-        traced("configuration");
+        ASSERT_EQ(traced("(configuration received|xml downloading failed)"),
+                  "configuration received");
         click("playername_txt");
         desktop.type("demo");
         click("password_txt");
