@@ -67,7 +67,6 @@ void Game::enableBetting_fn() {
 void Game::disableBetting_fn() {
     // A purchase that BET left waiting goes only while betting is open. Its closing makes one of
     // its own where it buys the board.
-    purchase_waits_ = false;
     betting_hooks_.clear();
     chips_.close();
     closeBoard();
@@ -92,13 +91,12 @@ void Game::closeBetting(bool again) {
         Play_Sound(row.no_more_sound);
     // While an earlier draw is still on show, what lies on the board was not meant for this one.
     const bool has_ticket = sfs_global.total_bet >= row.purchase.minimum && !cycle_.isShowingDraw();
+    // A purchase that waits still goes before the result is asked for.
     if (!sfs_global.print_enabled && has_ticket)
-        PurchaseTicket_fn();
+        buyBoard(cycle_.untilFetch());
 }
 
 void Game::prepareDraw() {
-    // A purchase that still waits is too late now: its stakes go back, or lapse with the draw.
-    purchase_waits_ = false;
     if (row.refund_at_fetch && !sfs_global.buy_send)
         clear_all_bet();
     beforeFetch();
@@ -121,30 +119,38 @@ void Game::endResultDisplay() {
 }
 
 void Game::PurchaseTicket_fn() {
-    buyBoard(true);
+    buyBoard(betting_hooks_);
 }
 
-void Game::buyBoard(bool asked_now) {
+void Game::buyBoard(Handles& waits) {
     if (sfs_global.buy_send)
         return;
     // What BET tells, it tells when it is touched, so that what the answers that a purchase waits
-    // for tell stays in view. A player who took the stakes back meanwhile has bought nothing.
+    // for tell stays in view.
     if (sfs_global.total_bet < row.purchase.minimum) {
-        if (asked_now)
-            messages.say(row.purchase.minimum_text);
+        messages.say(row.purchase.minimum_text);
         return;
     }
-    if (asked_now) {
-        messages.showInLine("");
-        if (row.purchase.clears_banner)
-            messages.clearBanner();
-    }
+    messages.showInLine("");
+    if (row.purchase.clears_banner)
+        messages.clearBanner();
     // Sent beside a claim or a cancel, the ticket may or may not be counted in its balance,
     // whichever the server took first. Sent after its answer, it never is.
-    if (panel_.actions().isSettling()) {
-        purchase_waits_ = true;
-        return;
-    }
+    if (panel_.actions().isSettling())
+        waits += panel_.actions().whenSettled([this] { buyWaited(); });
+    else
+        sendBoard();
+}
+
+void Game::buyWaited() {
+    // The answer may have closed the game. A player who took the stakes back meanwhile has bought
+    // nothing.
+    if (&root.shown() == this && !sfs_global.buy_send &&
+        sfs_global.total_bet >= row.purchase.minimum)
+        sendBoard();
+}
+
+void Game::sendBoard() {
     disableBetting_fn();
     // Remembered now: a result display may empty the board before a slow acceptance comes, and any
     // other answer closes the game.
@@ -164,11 +170,6 @@ void Game::completed_betok(const Reply& reply) {
         enableBetting_fn();
     if (sfs_global.print_enabled)
         panel_.printPurchase(reply);
-}
-
-void Game::ticketActionsAnswered() {
-    if (std::exchange(purchase_waits_, false))
-        buyBoard(false);
 }
 
 void Game::clear_all_bet() {

@@ -4,6 +4,7 @@
 #include "model/purse.h"
 #include "model/value.h"
 #include "platform/http.h"
+#include "platform/outstanding.h"
 
 #include <QDateTime>
 
@@ -83,7 +84,7 @@ struct global : Purse {
     // The info panel
     std::optional<TicketRow> selected_Coupon;
     /// Claims, claims all and cancels on their way, by the screen of their game.
-    std::map<int, int> ticket_actions_out;
+    std::map<int, Outstanding> ticket_actions_out;
     double cur_page_num = 1;
     double total_page_num = 1;
     double total_summary_act = 1;
