@@ -33,6 +33,13 @@ void Game::screen_setup_fn() {
         close_hooks_ += scene[name].on(Event::press, [this] { close_game_fn(); });
 }
 
+void Game::programEnding() {
+    const bool bought_nothing = panel_.actions().isAwaited();
+    disableBetting_fn();
+    if (bought_nothing)
+        messages.say(row.purchase.unbought_text);
+}
+
 void Game::close_game_fn() {
     if (&root.shown() != this)
         return;
@@ -43,7 +50,8 @@ void Game::close_game_fn() {
 }
 
 bool Game::canOpenBetting(int from) const {
-    return sfs_global.time_remaining >= from && !sfs_global.buy_send && !cycle_.isShowingDraw();
+    return sfs_global.time_remaining >= from && !sfs_global.buy_send && !cycle_.isShowingDraw() &&
+           !root.isEnding();
 }
 
 void Game::invitePlayer() {
@@ -82,6 +90,8 @@ void Game::announceLastChance() {
 }
 
 void Game::closeBetting(bool again) {
+    // Before the close only BET's purchase can be waiting, and it goes with betting.
+    const bool bet_waited = panel_.actions().isAwaited();
     disableBetting_fn();
     panel_.hide();
     if (!row.no_more_text.isEmpty())
@@ -94,6 +104,8 @@ void Game::closeBetting(bool again) {
     // A purchase that waits still goes before the result is asked for.
     if (!sfs_global.print_enabled && has_ticket)
         buyBoard(cycle_.untilFetch());
+    else if (bet_waited)
+        messages.say(row.purchase.unbought_text);
 }
 
 void Game::prepareDraw() {
@@ -123,7 +135,7 @@ void Game::PurchaseTicket_fn() {
 }
 
 void Game::buyBoard(Handles& waits) {
-    if (sfs_global.buy_send)
+    if (sfs_global.buy_send || root.isEnding())
         return;
     // What BET tells, it tells when it is touched, so that what the answers that a purchase waits
     // for tell stays in view.
@@ -145,7 +157,7 @@ void Game::buyBoard(Handles& waits) {
 void Game::buyWaited() {
     // The answer may have closed the game. A player who took the stakes back meanwhile has bought
     // nothing.
-    if (&root.shown() == this && !sfs_global.buy_send &&
+    if (&root.shown() == this && !root.isEnding() && !sfs_global.buy_send &&
         sfs_global.total_bet >= row.purchase.minimum)
         sendBoard();
 }

@@ -12,6 +12,7 @@ public:
     ~Game() override;
 
     void screen_setup_fn() final;
+    void programEnding() final;
     [[nodiscard]] virtual Board& board() = 0;
     [[nodiscard]] bool isBettingOpen() const { return !betting_hooks_.empty(); }
 

@@ -37,7 +37,7 @@ void TicketActions::send(const Operation& operation, const Form& form) const {
     // so that a purchase that waited goes out from its balance.
     std::vector<Outstanding::Token> counts;
     if (operation.settles)
-        counts = {settling().token()};
+        counts = {settling().token(), panel_.sfs_global.money_out.token()};
     const auto completed = [&root, receiver, operation, counts](const Reply& reply) {
         root.server.trace(operation.trace_label, reply);
         TicketActions* actions = receiver();
@@ -61,6 +61,10 @@ bool TicketActions::isSettling() const {
 
 Handle TicketActions::whenSettled(Task then) const {
     return settling().whenDone(std::move(then));
+}
+
+bool TicketActions::isAwaited() const {
+    return settling().awaited();
 }
 
 Form TicketActions::formFor(const QString& coupon_code) const {

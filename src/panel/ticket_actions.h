@@ -21,6 +21,8 @@ public:
     [[nodiscard]] bool isSettling() const;
     /// Runs `then` once none of those is on its way any more, unless the handle has gone first.
     Handle whenSettled(Task then) const;
+    /// A purchase waits for those answers.
+    [[nodiscard]] bool isAwaited() const;
 
 private:
     struct Operation {

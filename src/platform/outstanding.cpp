@@ -49,6 +49,10 @@ bool Outstanding::any() const {
     return state_->count > 0;
 }
 
+bool Outstanding::awaited() const {
+    return !state_->waits.empty();
+}
+
 Handle Outstanding::whenDone(Task then) const {
     if (state_->count == 0) {
         then();

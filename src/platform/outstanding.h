@@ -19,6 +19,8 @@ public:
 
     [[nodiscard]] Token token() const;
     [[nodiscard]] bool any() const;
+    /// Something waits for all to be done.
+    [[nodiscard]] bool awaited() const;
     /// Runs `then` once nothing counts any more, at once if nothing does, unless the handle has
     /// gone first. What begins meanwhile is waited for as well.
     Handle whenDone(Task then) const;

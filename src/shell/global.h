@@ -70,6 +70,9 @@ struct global : Purse {
     bool draw_wait = false;      ///< the draw time came before the result
     bool draw_completed = false; ///< the result is here and not yet shown
     bool buy_send = false;       ///< a purchase is on its way
+    /// Purchases, claims, claims all and cancels of every game on their way. The logout waits for
+    /// their answers.
+    Outstanding money_out;
     int draw_access_counter = 5;
     Handle winWaitTimer;
     Handle winpop_timer;
