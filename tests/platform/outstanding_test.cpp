@@ -10,13 +10,13 @@ using testing::ElementsAre;
 TEST(Outstanding, AWaitRunsOnceWhenTheLastCopyOfTheLastTokenGoes) {
     const Outstanding out;
     std::vector<std::string> events;
-    const Handle at_once = out.whenDone([&] { events.push_back("nothing was out"); });
+    const Handle at_once = out.whenDone([&] { events.emplace_back("nothing was out"); });
 
     Outstanding::Token first = out.token();
     Outstanding::Token copy = first;
     Outstanding::Token second = out.token();
-    const Handle waiting = out.whenDone([&] { events.push_back("done"); });
-    Handle dropped = out.whenDone([&] { events.push_back("dropped"); });
+    const Handle waiting = out.whenDone([&] { events.emplace_back("done"); });
+    Handle dropped = out.whenDone([&] { events.emplace_back("dropped"); });
     dropped.reset();
     first.reset();
     second.reset();
@@ -34,12 +34,12 @@ TEST(Outstanding, AWaitThatBeginsSomethingOrDropsAnotherHoldsBackThoseAfterIt) {
     Outstanding::Token begun;
     Handle second;
     const Handle first = out.whenDone([&] {
-        events.push_back("first");
+        events.emplace_back("first");
         begun = out.token();
         second.reset();
     });
-    second = out.whenDone([&] { events.push_back("second"); });
-    const Handle third = out.whenDone([&] { events.push_back("third"); });
+    second = out.whenDone([&] { events.emplace_back("second"); });
+    const Handle third = out.whenDone([&] { events.emplace_back("third"); });
     token.reset();
     EXPECT_THAT(events, ElementsAre("first"));
     begun.reset();
