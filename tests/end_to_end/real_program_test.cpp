@@ -284,5 +284,31 @@ TEST_F(RealProgram, TerminatedInAGameItLogsOutAndEnds) {
     EXPECT_EQ(logouts(), 1);
 }
 
+TEST_F(RealProgram, TerminatedWhileAPurchaseIsOnItsWayItShowsTheTicketThenLogsOutOnce) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    eventually([] { return QTime::currentTime().second() % period < 3; }, period + 1);
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    relay->hold("/api/room_lot");
+    click("suite_heart");
+    click("card12_bet_btn");
+    ASSERT_TRUE(eventually([this] { return relay->counts()["/api/room_lot"] == 1; }));
+    program->terminate();
+    traced("Asked to end by SIGTERM");
+    EXPECT_FALSE(eventually([this] { return logouts() > 0; }, 2))
+        << "the purchase is answered first";
+
+    relay->release();
+    ASSERT_NO_FATAL_FAILURE(expectEndsWell());
+    EXPECT_EQ(logouts(), 1);
+    const QString output = program->output();
+    const qsizetype purchase = output.indexOf(QRegularExpression(R"(purchase .*"success":true)"));
+    const qsizetype printed =
+        output.indexOf(QRegularExpression("tozaro.print: ticket \\S+ of G-5"));
+    const qsizetype logout = output.indexOf(QRegularExpression(R"(logout .*"success":true)"));
+    EXPECT_NE(purchase, -1) << output.toStdString();
+    EXPECT_GT(printed, purchase);
+    EXPECT_GT(logout, printed);
+}
+
 } // namespace
 } // namespace tozaro::test
