@@ -13,9 +13,7 @@ Item {
 
     layer.enabled: true
     layer.smooth: true
-    // qmllint disable type
-    layer.textureSize: Qt.size(Math.round(face.width * Display.scaleX), Math.round(face.height * Display.scaleY))
-    // qmllint enable type
+    layer.textureSize: face.pixelSize
 
     Picture {
         id: face
