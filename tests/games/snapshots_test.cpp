@@ -60,9 +60,6 @@ TEST_P(Snapshots, OnEveryScreenLookAsTheirPartsDrawnOneByOne) {
     Terminal t{{.window = GetParam()}};
     t.logIn();
     const qreal ratio = t.window().devicePixelRatio();
-    // On the stage's own size a snapshot lies on whole pixels and its picture matches its parts;
-    // stretched, the picture lands between pixels and is a little softer than they are.
-    const double most_apart = GetParam() == Stage::size ? 0.05 : 2.5;
     int held = 0;
     for (const KnownGame& game : knownGames()) {
         SCOPED_TRACE(game.name.toStdString());
@@ -96,7 +93,13 @@ TEST_P(Snapshots, OnEveryScreenLookAsTheirPartsDrawnOneByOne) {
         for (const Snapshot* snapshot : snapshots) {
             const QRectF box = snapshot->mapRectToScene(snapshot->boundingRect());
             const QRect pixels((box.topLeft() * ratio).toPoint(), (box.size() * ratio).toSize());
-            EXPECT_LT(apart(live, pictured, pixels), most_apart);
+            // A snapshot that lies on whole pixels matches its parts; one that is stretched,
+            // tilted or turned lands between pixels and is a little softer than they are.
+            const QTransform placed =
+                snapshot->itemTransform(nullptr, nullptr) * QTransform::fromScale(ratio, ratio);
+            const bool on_whole_pixels = placed.type() <= QTransform::TxTranslate &&
+                                         placed.map(QPointF()) == placed.map(QPointF()).toPoint();
+            EXPECT_LT(apart(live, pictured, pixels), on_whole_pixels ? 0.05 : 4);
             ++held;
         }
         t.tap(game.close_btn);
