@@ -302,8 +302,7 @@ TEST_F(RealProgram, TerminatedWhileAPurchaseIsOnItsWayItShowsTheTicketThenLogsOu
     EXPECT_EQ(logouts(), 1);
     const QString output = program->output();
     const qsizetype purchase = output.indexOf(QRegularExpression(R"(purchase .*"success":true)"));
-    const qsizetype printed =
-        output.indexOf(QRegularExpression("tozaro.print: ticket \\S+ of G-5"));
+    const qsizetype printed = output.indexOf(QRegularExpression("tozaro.print: ticket of G-5"));
     const qsizetype logout = output.indexOf(QRegularExpression(R"(logout .*"success":true)"));
     EXPECT_NE(purchase, -1) << output.toStdString();
     EXPECT_GT(printed, purchase);
