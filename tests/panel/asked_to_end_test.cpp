@@ -21,6 +21,19 @@ bool drawsBettingOpen(QQuickItem* item) {
     return std::ranges::any_of(item->childItems(), drawsBettingOpen);
 }
 
+/// Whether the message line or the banner still asks for chips.
+bool invitesChips(Terminal& t, const KnownGame& game) {
+    if (t.text(game.message_txt).compare("PLACE YOUR CHIPS", Qt::CaseInsensitive) == 0)
+        return true;
+    if (game.banner_txt.isEmpty())
+        return false;
+    // A banner with a labelled frame for each message, or one with a text of its own.
+    const QString banner = game.banner_txt.section('.', 0, 0);
+    if (game.banner_txt.endsWith(".txt_msg"))
+        return t.shown(banner) && t[banner + ".contents"].label() == "place_chip";
+    return t.text(game.banner_txt).compare("PLACE YOUR CHIPS", Qt::CaseInsensitive) == 0;
+}
+
 /// A game of each family, entered with 40 seconds left.
 class AskedToEnd : public testing::Test {
 protected:
@@ -45,6 +58,7 @@ TEST_F(AskedToEnd, NothingThatMovesMoneyGoesOutAfterwardsAndBettingIsShownClosed
         t.tap(game.spot, 2);
         t.type(game.prefix + "_claim_txt", "T1");
         const QString staked = t.text(game.total_txt);
+        ASSERT_TRUE(invitesChips(t, game));
         visit.p.openOnTicket();
         ASSERT_TRUE(drawsBettingOpen(t.root().stage.root().item()));
 
@@ -52,6 +66,7 @@ TEST_F(AskedToEnd, NothingThatMovesMoneyGoesOutAfterwardsAndBettingIsShownClosed
         EXPECT_EQ(t.server.count("player_out"), 1);
         EXPECT_FALSE(isBettingOpen(t));
         EXPECT_FALSE(drawsBettingOpen(t.root().stage.root().item()));
+        EXPECT_FALSE(invitesChips(t, game)) << "it says what the close of betting says";
         for (const char* button : {"btn_claim", "btn_allClaim", "btn_cancel", "close_btn"})
             visit.p.tap(button);
         // Some screens hide what cannot be touched while betting is closed.
