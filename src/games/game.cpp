@@ -8,7 +8,7 @@ Game::Game(Root& owner, const GameRow& game_row, PrintHooks& printer)
       total_txt_(scene[row.furniture.total_txt]),
       chips_(scene, row.chips, sfs_global, root.stage.pointer()),
       cycle_(root, row.descriptor, row.cycle, *this),
-      purchase_(root.server, sfs_global, row.descriptor.game_code),
+      purchase_(root.requests, root.server, sfs_global, row.descriptor.game_code),
       panel_(root, scene, row.descriptor, row.panel, *this, printer) {}
 
 Game::~Game() {

@@ -162,6 +162,31 @@ TEST_F(AskedToEnd, WhatIsOnItsWayIsAnsweredAndShownBeforeTheOneLogout) {
     }
 }
 
+TEST_F(AskedToEnd, APurchaseIsAwaitedAlsoOnceThePlayerHasGoneToTheLobby) {
+    for (const KnownGame& game : oneOfEachFamily()) {
+        SCOPED_TRACE(game.name.toStdString());
+        Visit visit(game);
+        Terminal& t = visit.t;
+        t.server.script("room_lot", {.delay = 3s});
+        t.tap(game.spot);
+        t.tap(game.bet_btn);
+        bool answered = false;
+        t.server.on_delivery = [&](const Sent& request, const HttpResult&) {
+            answered = answered || request.operation == "room_lot";
+        };
+        t.device.askToEnd();
+        t.tap(game.close_btn);
+        ASSERT_EQ(t.screen(), lobby_screen);
+        t.wait(2999ms);
+        EXPECT_EQ(t.server.count("player_out"), 0);
+
+        t.wait(1ms);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(t.server.count("player_out"), 1);
+        t.waitFor([&] { return t.device.exited; });
+    }
+}
+
 TEST(AskedToEndInTheLobby, EveryCloseAfterwardsIsTheSameOne) {
     Terminal t;
     t.logIn();
