@@ -95,6 +95,8 @@ TEST_F(AskedToEnd, WhatIsOnItsWayIsAnsweredAndShownBeforeTheOneLogout) {
         std::function<bool(Visit&)> handled;
         /// What the message says as soon as the close is asked for, if it matters.
         QString told = "";
+        /// What the player does after the close was asked for.
+        std::function<void(Visit&)> then = [](Visit&) {};
     };
     const Case cases[] = {
         {"a purchase",
@@ -132,6 +134,14 @@ TEST_F(AskedToEnd, WhatIsOnItsWayIsAnsweredAndShownBeforeTheOneLogout) {
          [](Visit& v) {
              return v.p.balance() == v.p.serverBalance() && v.t.printer.cancels.size() == 1;
          }},
+        {"a purchase, and the player goes to the lobby",
+         [](Visit& v) {
+             v.t.server.script("room_lot", {.delay = 3s});
+             v.t.tap(v.game.spot);
+             v.t.tap(v.game.bet_btn);
+         },
+         [](Visit& v) { return v.t.screen() == lobby_screen; }, "",
+         [](Visit& v) { v.t.tap(v.game.close_btn); }},
     };
     for (const KnownGame& game : oneOfEachFamily()) {
         for (const Case& one : cases) {
@@ -146,6 +156,7 @@ TEST_F(AskedToEnd, WhatIsOnItsWayIsAnsweredAndShownBeforeTheOneLogout) {
                             }});
             t.device.askToEnd();
             EXPECT_FALSE(isBettingOpen(t));
+            one.then(visit);
             if (!one.told.isEmpty()) {
                 EXPECT_EQ(t.text(game.message_txt), one.told);
             }
@@ -159,31 +170,6 @@ TEST_F(AskedToEnd, WhatIsOnItsWayIsAnsweredAndShownBeforeTheOneLogout) {
             t.waitFor([&] { return t.device.exited; });
             EXPECT_EQ(t.server.count("player_out"), 1);
         }
-    }
-}
-
-TEST_F(AskedToEnd, APurchaseIsAwaitedAlsoOnceThePlayerHasGoneToTheLobby) {
-    for (const KnownGame& game : oneOfEachFamily()) {
-        SCOPED_TRACE(game.name.toStdString());
-        Visit visit(game);
-        Terminal& t = visit.t;
-        t.server.script("room_lot", {.delay = 3s});
-        t.tap(game.spot);
-        t.tap(game.bet_btn);
-        bool answered = false;
-        t.server.on_delivery = [&](const Sent& request, const HttpResult&) {
-            answered = answered || request.operation == "room_lot";
-        };
-        t.device.askToEnd();
-        t.tap(game.close_btn);
-        ASSERT_EQ(t.screen(), lobby_screen);
-        t.wait(2999ms);
-        EXPECT_EQ(t.server.count("player_out"), 0);
-
-        t.wait(1ms);
-        EXPECT_TRUE(answered);
-        EXPECT_EQ(t.server.count("player_out"), 1);
-        t.waitFor([&] { return t.device.exited; });
     }
 }
 
