@@ -35,8 +35,9 @@ void Game::screen_setup_fn() {
 
 void Game::programEnding() {
     const bool bought_nothing = panel_.actions().isAwaited();
-    // Betting looks as it does once it has closed, and says so where it said "place your chips".
-    if (isBettingOpen())
+    // Betting looks as it does once it has closed, and says so where it said "place your chips",
+    // also while a purchase has it closed.
+    if (isBettingOpen() || sfs_global.buy_send)
         sayNoMorePlay();
     disableBetting_fn();
     if (bought_nothing)

@@ -156,6 +156,7 @@ TEST_F(AskedToEnd, WhatIsOnItsWayIsAnsweredAndShownBeforeTheOneLogout) {
                             }});
             t.device.askToEnd();
             EXPECT_FALSE(isBettingOpen(t));
+            EXPECT_FALSE(invitesChips(t, game));
             one.then(visit);
             if (!one.told.isEmpty()) {
                 EXPECT_EQ(t.text(game.message_txt), one.told);
