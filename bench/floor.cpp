@@ -1,12 +1,9 @@
 #include "floor.h"
 
 #include "scene/stage.h"
+#include "support/staged_art.h"
 
 #include <QPainter>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QRadialGradient>
 #include <QTemporaryDir>
 
@@ -38,23 +35,18 @@ QString paintDisc(const QTemporaryDir& folder, int diameter) {
 
 Timing measureFloor(int diameter) {
     const QTemporaryDir folder;
-    QQuickWindow window;
-    window.resize(Stage::size);
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(QString("import QtQuick\n"
-                              "Rectangle { color: 'black'; Image { x: 12; y: 92; smooth: true;"
-                              " source: '%1' } }")
-                          .arg(QUrl::fromLocalFile(paintDisc(folder, diameter)).toString())
-                          .toUtf8(),
-                      {});
-    const std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
-    if (!scene)
-        throw std::runtime_error(component.errorString().toStdString());
-    scene->setSize(Stage::size);
-    scene->setParentItem(window.contentItem());
-    QQuickItem* picture = scene->childItems().at(0);
-    window.show();
+    const QByteArray art = QString("import QtQuick\n"
+                                   "Rectangle { width: %1; height: %2; color: 'black';"
+                                   " Image { x: 12; y: 92; smooth: true; source: '%3' } }")
+                               .arg(Stage::size.width())
+                               .arg(Stage::size.height())
+                               .arg(QUrl::fromLocalFile(paintDisc(folder, diameter)).toString())
+                               .toUtf8();
+    test::StagedArt staged(art.constData(), Stage::size);
+    if (!staged.item)
+        throw std::runtime_error("the floor's scene could not be made");
+    QQuickWindow& window = staged.window;
+    QQuickItem* picture = staged.item->childItems().at(0);
     QCoreApplication::processEvents();
 
     bool drawn = false;
