@@ -119,7 +119,7 @@ Item {
                     text: modelData
 
                     // Upside down, 6 and 9 would pass for each other: a rounded bar tells them apart.
-                    Rectangle {
+                    RoundedRectangle {
                         x: figure.width * 0.2
                         y: figure.baselineOffset + height
                         width: figure.width * 0.6
