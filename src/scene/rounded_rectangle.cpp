@@ -18,8 +18,17 @@ bool isWhole(qreal scale) {
     return std::abs(scale - std::round(scale)) < 1e-6;
 }
 
-/// How many looks are kept painted; a block of cells shares a few.
+/// How many looks are kept painted, and in how many screenfuls of pixels at most; a block of
+/// cells shares a few.
 constexpr qsizetype kept_looks = 256;
+constexpr qint64 kept_screenfuls = 2;
+
+qint64 areaOf(const QHash<QByteArray, QImage>& images) {
+    qint64 area = 0;
+    for (const QImage& image : images)
+        area += qint64{image.width()} * image.height();
+    return area;
+}
 
 } // namespace
 
@@ -75,7 +84,9 @@ QSGNode* RoundedRectangle::updatePaintNode(QSGNode* old, UpdatePaintNodeData* da
         auto& kept = display_->rounded;
         auto found = kept.constFind(look);
         if (found == kept.cend()) {
-            if (kept.size() >= kept_looks)
+            const QSize screen = window()->size() * window()->devicePixelRatio();
+            if (kept.size() >= kept_looks ||
+                areaOf(kept) > kept_screenfuls * screen.width() * screen.height())
                 kept.clear();
             found = kept.insert(look, paint(pixels));
         }
