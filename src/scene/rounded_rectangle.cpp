@@ -23,6 +23,9 @@ bool isWhole(qreal scale) {
 constexpr qsizetype kept_looks = 256;
 constexpr qint64 kept_screenfuls = 2;
 
+/// The clear pixels round its image, so that a turned one is smoothed at its edges too.
+constexpr int margin = 1;
+
 qint64 areaOf(const QHash<QByteArray, QImage>& images) {
     qint64 area = 0;
     for (const QImage& image : images)
@@ -77,7 +80,6 @@ QSGNode* RoundedRectangle::updatePaintNode(QSGNode* old, UpdatePaintNodeData* da
     auto* node = static_cast<QSGImageNode*>(old);
     if (!node) {
         node = window()->createImageNode();
-        node->setFiltering(QSGTexture::Nearest);
         node->setOwnsTexture(true);
     }
     if (look != shown_look_) {
@@ -94,7 +96,13 @@ QSGNode* RoundedRectangle::updatePaintNode(QSGNode* old, UpdatePaintNodeData* da
         node->setSourceRect(found->rect());
         shown_look_ = look;
     }
-    node->setRect(boundingRect());
+    // Its pixels fall on the device's one to one, give or take a row; turned, they need smoothing.
+    const QPointF across = mapToScene(QPointF(1, 0)) - mapToScene(QPointF(0, 0));
+    const bool turned = std::abs(across.y()) > 1e-6;
+    node->setFiltering(turned ? QSGTexture::Linear : QSGTexture::Nearest);
+    const qreal x = margin * width() / pixels.width();
+    const qreal y = margin * height() / pixels.height();
+    node->setRect(boundingRect().adjusted(-x, -y, x, y));
     return node;
 }
 
@@ -109,11 +117,12 @@ qreal RoundedRectangle::borderWidth() const {
 }
 
 QImage RoundedRectangle::paint(QSize pixels) {
-    QImage image = imageOfItsOwn(pixels);
+    QImage image = imageOfItsOwn(pixels + QSize(2 * margin, 2 * margin));
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
+    painter.translate(margin, margin);
     painter.scale(pixels.width() / width(), pixels.height() / height());
 
     const QRectF outer(0, 0, width(), height());
