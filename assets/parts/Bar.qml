@@ -1,9 +1,10 @@
 // A lacquered band across the stage with a gold edge below it, or above it when `edgeOnTop`.
 // Use: Bar { height: 56; tint: Theme.plate }.
 import QtQuick
+import Tozaro.Scene
 import Tozaro
 
-Rectangle {
+RoundedRectangle {
     id: bar
 
     property color tint: Theme.plate

@@ -26,7 +26,7 @@ Clip {
             visible: chip.chosen
             source: Theme.art("halo")
         }
-        Rectangle {
+        RoundedRectangle {
             anchors.centerIn: face
             anchors.verticalCenterOffset: chip.chosen ? 0 : 3
             width: face.width + (chip.chosen ? 8 : 0)

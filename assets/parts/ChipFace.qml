@@ -1,9 +1,10 @@
 // The picture of a chip, coloured by `value`; it also serves as the stake lying on a position.
 // Use: ChipFace { width: 30; value: 50 }. `text` and `captionName` reach the figure on it.
 import QtQuick
+import Tozaro.Scene
 import Tozaro
 
-Rectangle {
+RoundedRectangle {
     id: face
 
     property real value: 1

@@ -28,7 +28,7 @@ Clip {
                                                     : Qt.lighter(button.tint, button.hovered ? 1.25 : 1)
         footTint: button.lit ? Qt.darker(button.tint, button.sunk ? 1.3 : 2.1) : Theme.buttonOffFoot
 
-        Rectangle {
+        RoundedRectangle {
             x: 4
             y: 4
             width: button.width - 8

@@ -1,9 +1,10 @@
 // A lacquered plate in a bevelled gold frame; children lie on top of it.
 // Use: Plate { width: 300; height: 120; tint: Theme.felt }. `trimColor`, `trimWidth` and `radius` shape it.
 import QtQuick
+import Tozaro.Scene
 import Tozaro
 
-Rectangle {
+RoundedRectangle {
     id: plate
 
     property color tint: Theme.plate
@@ -20,7 +21,7 @@ Rectangle {
     }
 
     // The software renderer leaves a gradient's round corners jagged; this ring covers them.
-    Rectangle {
+    RoundedRectangle {
         x: 1
         y: 1
         width: plate.width - 2

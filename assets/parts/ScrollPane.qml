@@ -41,7 +41,7 @@ Item {
             height: bar.height
             radius: 5
         }
-        Rectangle {
+        RoundedRectangle {
             id: thumb
 
             objectName: "thumb"

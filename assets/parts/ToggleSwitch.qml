@@ -28,7 +28,7 @@ Clip {
         tint: toggle.glowing ? Qt.darker(Theme.green, 1.6) : Theme.well
         footTint: toggle.glowing ? Theme.green : Theme.plate
 
-        Rectangle {
+        RoundedRectangle {
             x: toggle.checked ? 24 : 4
             y: 4
             width: 18

@@ -87,7 +87,7 @@ Item {
         frames: 5
         labels: ["roulette", "draw", "slot", "table", "scratch"]
 
-        Rectangle {
+        RoundedRectangle {
             anchors.fill: parent
             anchors.margins: -3
             radius: 15

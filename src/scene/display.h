@@ -18,6 +18,11 @@ class Display : public QObject {
 public:
     explicit Display(QQmlEngine& engine) : QObject(&engine) {}
     static Display& of(const QQmlEngine& engine) { return *engine.findChild<Display*>(); }
+    /// That of the stage whose engine made `object`; none off a stage.
+    static Display* find(const QObject* object) {
+        const QQmlEngine* engine = qmlEngine(object);
+        return engine ? engine->findChild<Display*>() : nullptr;
+    }
     static Display* create(QQmlEngine* engine, QJSEngine* /*script*/) { return &of(*engine); }
 
     /// The one rounding of a size on the stage to the pixels that paint it.
@@ -26,6 +31,9 @@ public:
             .toSize()
             .expandedTo({1, 1});
     }
+
+    [[nodiscard]] qreal scaleX() const { return scale_x_; }
+    [[nodiscard]] qreal scaleY() const { return scale_y_; }
 
     void setScale(qreal x, qreal y) {
         if (x == scale_x_ && y == scale_y_)
@@ -36,6 +44,8 @@ public:
     }
 
     PictureCache pictures;
+    /// The looks of rounded rectangles painted in one piece, each as its image.
+    QHash<QByteArray, QImage> rounded;
 
 signals:
     void scaleChanged();

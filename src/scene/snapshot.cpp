@@ -63,8 +63,7 @@ void Snapshot::setTextureSize(QSize size) {
 
 void Snapshot::componentComplete() {
     QQuickItem::componentComplete();
-    if (const QQmlEngine* engine = qmlEngine(this))
-        display_ = engine->findChild<Display*>();
+    display_ = Display::find(this);
     if (display_)
         connect(display_, &Display::scaleChanged, this, &Snapshot::takeSoon);
     takeSoon();

@@ -10,7 +10,7 @@ Clip {
     property bool lit
     property bool winning
 
-    Rectangle {
+    RoundedRectangle {
         width: highlight.width
         height: highlight.height
         radius: Theme.radius

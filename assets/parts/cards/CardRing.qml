@@ -31,7 +31,7 @@ Item {
             width: ring.width
             height: ring.height
 
-            Rectangle {
+            RoundedRectangle {
                 anchors.fill: parent
                 radius: width / 2
                 color: box.color
@@ -45,7 +45,7 @@ Item {
             Repeater {
                 model: box.signs.length
 
-                Rectangle {
+                RoundedRectangle {
                     required property int index
 
                     x: (ring.width - width) / 2

@@ -50,7 +50,7 @@ WheelFrame {
                 text: rankSector.modelData
 
                 // Upside down, 6 and 9 would pass for each other.
-                Rectangle {
+                RoundedRectangle {
                     x: (parent.width - width) / 2
                     y: 52
                     width: 24

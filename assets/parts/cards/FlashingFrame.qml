@@ -8,7 +8,7 @@ Clip {
 
     frames: 20
 
-    Rectangle {
+    RoundedRectangle {
         width: flash.width
         height: flash.height
         radius: 10

@@ -1,6 +1,7 @@
 // The grid layout: a row for each suit and a column for each rank, over the random-pick buttons.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tozaro.Scene
 import Tozaro
 
 CardTable {
@@ -98,7 +99,7 @@ CardTable {
         docked: table.covered
 
         // Dims the recent results behind the ribbon.
-        Rectangle {
+        RoundedRectangle {
             x: (parent.width - width) / 2
             y: -15
             z: -1

@@ -14,12 +14,12 @@ Clip {
     width: 176
     height: 7
 
-    Rectangle {
+    RoundedRectangle {
         anchors.fill: parent
         radius: 3
         color: Theme.barTrack
     }
-    Rectangle {
+    RoundedRectangle {
         width: Math.round(bar.width * Math.max(0, Math.min(1, bar.remaining)))
         height: bar.height
         radius: 3

@@ -2,6 +2,7 @@
 // Use: DigitWheelPicture { diameter: 240; number: "42"; tints: [Theme.red, Theme.blue] }.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tozaro.Scene
 import Tozaro
 
 WheelFrame {
@@ -24,7 +25,7 @@ WheelFrame {
     Repeater {
         model: wheel.number.length
 
-        Rectangle {
+        RoundedRectangle {
             id: ring
 
             required property int index

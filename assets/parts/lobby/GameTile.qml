@@ -16,7 +16,7 @@ Clip {
     height: 264
     touchable: true
 
-    Rectangle {
+    RoundedRectangle {
         x: -4
         y: tile.hovered ? -4 : 2
         width: tile.width + 8
@@ -33,7 +33,7 @@ Clip {
         tint: Theme.plate
         footTint: Theme.plateDark
 
-        Rectangle {
+        RoundedRectangle {
             x: 3
             y: 3
             width: window.width

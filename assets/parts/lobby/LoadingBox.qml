@@ -37,7 +37,7 @@ Clip {
         Well {
             anchors.fill: parent
         }
-        Rectangle {
+        RoundedRectangle {
             x: 2 + (bar.width - width - 4) * (1 - Math.cos(2 * Math.PI * (bar.frame - 1) / bar.frames)) / 2
             y: 2
             width: 110

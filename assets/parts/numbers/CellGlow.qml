@@ -11,7 +11,7 @@ Item {
         frames: 20
         stops: [20]
 
-        Rectangle {
+        RoundedRectangle {
             anchors.fill: parent
             radius: 5
             color: "#50fff0b8"

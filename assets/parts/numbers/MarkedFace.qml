@@ -1,18 +1,19 @@
 // Ziviza Veduve's CellFace: outlined under the pointer, shaded while pressed, ringed when it wins.
 import QtQuick
+import Tozaro.Scene
 import Tozaro
 
 CellFace {
     id: face
 
-    Rectangle {
+    RoundedRectangle {
         objectName: "msexit"
         anchors.fill: parent
         visible: face.modelData.pressed
         radius: 6
         color: Theme.pressedShade
     }
-    Rectangle {
+    RoundedRectangle {
         objectName: "msover"
         anchors.fill: parent
         visible: face.modelData.hovered && face.look === 2
@@ -21,7 +22,7 @@ CellFace {
         border.color: "white"
         border.width: 2
     }
-    Rectangle {
+    RoundedRectangle {
         objectName: "two_win_mc"
         anchors.fill: parent
         visible: face.look === 3

@@ -40,7 +40,7 @@ Plate {
         frames: 45
         stops: [45]
 
-        Rectangle {
+        RoundedRectangle {
             anchors.fill: parent
             radius: Theme.radius
             color: "#38ffd75e"
@@ -62,7 +62,7 @@ Plate {
             height: 82
             frames: 11
 
-            Rectangle {
+            RoundedRectangle {
                 x: 8
                 y: 8
                 width: 52

@@ -26,7 +26,7 @@ Clip {
         trimColor: position.staked ? Theme.goldLight : Qt.darker(Theme.gold, 1.25)
         trimWidth: position.staked ? 5 : 3
 
-        Rectangle {
+        RoundedRectangle {
             x: 6
             y: 6
             width: position.width - 12
@@ -50,7 +50,7 @@ Clip {
             height: 290
             source: Theme.art("halo")
         }
-        Rectangle {
+        RoundedRectangle {
             anchors.fill: parent
             anchors.margins: -4
             radius: 16
@@ -86,7 +86,7 @@ Clip {
             model: position.coins_array
 
             // Only the edge of a buried chip shows; light and dark take turns to make ridges.
-            Rectangle {
+            RoundedRectangle {
                 required property int index
                 required property int modelData
 

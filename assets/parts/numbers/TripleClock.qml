@@ -27,7 +27,7 @@ CountdownPlate {
         anchors.fill: parent
         frames: 15
 
-        Rectangle {
+        RoundedRectangle {
             anchors.fill: parent
             visible: blink.frame > 1 && blink.frame < 10
             radius: 10

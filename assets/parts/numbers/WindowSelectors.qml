@@ -60,7 +60,7 @@ Item {
         objectName: "tpl_window_border"
         frames: 10
 
-        Rectangle {
+        RoundedRectangle {
             x: (marker.frame - 1) * tabs.tabWidth - 1
             y: -1
             width: tabs.tabWidth + 2

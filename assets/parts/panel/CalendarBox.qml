@@ -47,7 +47,7 @@ Clip {
     Repeater {
         model: 4
 
-        Rectangle {
+        RoundedRectangle {
             required property int index
             readonly property int spread: 3 - 2 * index
 

@@ -20,7 +20,7 @@ Clip {
             trimWidth: 4
             tint: Qt.darker(window.accent, 1.7)
 
-            Rectangle {
+            RoundedRectangle {
                 x: -14
                 y: 4
                 z: -1
@@ -67,7 +67,7 @@ Clip {
             objectName: "item_info_details"
             table: stakes
 
-            Rectangle {
+            RoundedRectangle {
                 width: row.width
                 height: row.height
                 visible: won.text !== ""

@@ -57,7 +57,7 @@ Item {
                 font.pixelSize: Theme.figureSize
                 FittedText.text: row.entry.draw_time ?? ""
             }
-            Rectangle {
+            RoundedRectangle {
                 id: badge
 
                 readonly property bool hasBonus: result.text.includes(" - ")

@@ -1,9 +1,10 @@
 // One row of a RowTable; `entry` holds the texts of its cells, by their names.
 // Use: row: TableRow { table: results; TableCell { FittedText.text: entry.time ?? "" } }.
 import QtQuick
+import Tozaro.Scene
 import Tozaro
 
-Rectangle {
+RoundedRectangle {
     id: row
 
     required property int index

@@ -43,7 +43,7 @@ TableRow {
         frames: 2
         frame: row.table.selected === row.place ? 2 : 1
 
-        Rectangle {
+        RoundedRectangle {
             width: row.width
             height: row.height
             visible: base.frame === 2
@@ -52,7 +52,7 @@ TableRow {
             border.color: Theme.gold
             border.width: 2
 
-            Rectangle {
+            RoundedRectangle {
                 width: 7
                 height: row.height
                 radius: 3

@@ -10,7 +10,7 @@ Clip {
     required property color color
     required property real remaining
 
-    Rectangle {
+    RoundedRectangle {
         anchors.centerIn: parent
         width: 2 * ring.radius + 4
         height: width

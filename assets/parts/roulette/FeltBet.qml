@@ -34,7 +34,7 @@ Clip {
             height: width
             frames: bet.chipValues.length
 
-            Rectangle {
+            RoundedRectangle {
                 y: 2
                 width: coin.width
                 height: width
@@ -47,7 +47,7 @@ Clip {
                 text: ""
             }
             // A long figure would be too small on the chip's inlay, so it gets a band of its own.
-            Rectangle {
+            RoundedRectangle {
                 anchors.centerIn: parent
                 width: figure.width + 4
                 height: 14

@@ -60,7 +60,7 @@ Clip {
             objectName: "timer_center_anim"
             frames: 2
 
-            Rectangle {
+            RoundedRectangle {
                 anchors.centerIn: parent
                 width: centre.frame === 2 ? 12 : 6
                 height: width
