@@ -1,15 +1,11 @@
 #include "floor.h"
 
-#include "scene/stage.h"
+#include "support/staged_art.h"
 
 #include <QPainter>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QRadialGradient>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <map>
 
 namespace tozaro::bench {
@@ -36,32 +32,29 @@ QString paintDisc(const QTemporaryDir& folder, int diameter) {
     return path;
 }
 
-Timing measureFloor(int diameter) {
+Timing measureFloor(int diameter, QSize window) {
     const QTemporaryDir folder;
-    QQuickWindow window;
-    window.resize(Stage::size);
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(QString("import QtQuick\n"
-                              "Rectangle { color: 'black'; Image { x: 12; y: 92; smooth: true;"
-                              " source: '%1' } }")
-                          .arg(QUrl::fromLocalFile(paintDisc(folder, diameter)).toString())
-                          .toUtf8(),
-                      {});
-    const std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(component.create()));
-    if (!scene)
-        throw std::runtime_error(component.errorString().toStdString());
-    scene->setSize(Stage::size);
-    scene->setParentItem(window.contentItem());
-    QQuickItem* picture = scene->childItems().at(0);
-    window.show();
+    const double scale = window.width() / static_cast<double>(Stage::size.width());
+    const QString disc = paintDisc(folder, static_cast<int>(std::ceil(diameter * scale)));
+    const QByteArray art =
+        QString("import QtQuick\n"
+                "Rectangle { width: %1; height: %2; color: 'black'\n"
+                "  Image { x: 12; y: 92; width: %3; height: %3; smooth: true; source: '%4' } }")
+            .arg(Stage::size.width())
+            .arg(Stage::size.height())
+            .arg(diameter)
+            .arg(QUrl::fromLocalFile(disc).toString())
+            .toUtf8();
+    test::StagedArt staged(art.constData(), window);
+    QQuickItem* picture = staged.item->childItems().at(0);
     QCoreApplication::processEvents();
 
     bool drawn = false;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { drawn = true; });
-    const auto draw = [&window] {
+    QObject::connect(&staged.window, &QQuickWindow::frameSwapped, &staged.window,
+                     [&] { drawn = true; });
+    const auto draw = [&staged] {
         QEvent update(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(&window, &update);
+        QCoreApplication::sendEvent(&staged.window, &update);
     };
     draw();
     std::vector<Timing> timings;
@@ -79,12 +72,13 @@ Timing measureFloor(int diameter) {
 
 } // namespace
 
-Timing floorFrame(int diameter) {
-    static std::map<int, Timing> measured;
-    const auto found = measured.find(diameter);
+Timing floorFrame(int diameter, QSize window) {
+    static std::map<std::pair<int, int>, Timing> measured;
+    const std::pair key(diameter, window.width());
+    const auto found = measured.find(key);
     return found != measured.end()
                ? found->second
-               : measured.emplace(diameter, measureFloor(diameter)).first->second;
+               : measured.emplace(key, measureFloor(diameter, window)).first->second;
 }
 
 } // namespace tozaro::bench
