@@ -49,8 +49,9 @@ Measurement laterEntry(const KnownGame& game, QSize window) {
     }));
 }
 
-/// The width on the stage of the game's wheel: its largest dressed wheel, or roulette's.
-int wheelWidth(Terminal& t) {
+/// The width on the stage of the game's wheel: its largest dressed wheel, or the picture that it
+/// names.
+int wheelWidth(Terminal& t, const KnownGame& game) {
     double widest = 0;
     const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
         if (const QVariant diameter = item.property("diameter");
@@ -60,7 +61,9 @@ int wheelWidth(Terminal& t) {
             visit(*child);
     };
     visit(*t.window().contentItem());
-    const int width = static_cast<int>(widest > 0 ? widest : t.bounds("mainWheel.wheel").width());
+    if (widest == 0 && !game.wheel_picture.isEmpty())
+        widest = t.bounds(game.wheel_picture).width();
+    const auto width = static_cast<int>(widest);
     if (width <= 0)
         throw std::runtime_error("the game's wheel has no width");
     return width;
@@ -93,7 +96,7 @@ SpinFrames playSpin(const KnownGame& game, QSize window) {
     bool drawn = false;
     const QObject listener;
     QObject::connect(&t.window(), &QQuickWindow::frameSwapped, &listener, [&] { drawn = true; });
-    SpinFrames found{.wheel_width = wheelWidth(t), .window = window};
+    SpinFrames found{.wheel_width = wheelWidth(t, game), .window = window};
     for (int count = 0; count < 60 * frames_per_second && (!isBettingOpen(t) || winShows(t, game));
          ++count) {
         const Stopwatch watch;

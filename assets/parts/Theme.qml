@@ -57,34 +57,12 @@ QtObject {
     readonly property color amber: "#e8961c"
     readonly property color blue: "#2567c9"
 
-    // Boards, wheels and clocks
+    // Boards and wheels
     readonly property color cardGround: "#12ffffff"
     readonly property color cardBorder: "#24e9c25f"
     readonly property color cardLitGround: "#38ffe9a8"
-    readonly property color cellGlow: "#50fff0b8"
-    readonly property color cellHoverOutline: "white"
     readonly property color digitWindowTint: "#4aa3ff"
     readonly property color digitWindowFoot: "#123f9c"
-    // Dodeve Duvura: its even and odd digits, a digit's place on the board and the newest draw.
-    readonly property color monoEven: "#d94a12"
-    readonly property color monoOdd: "#263a78"
-    readonly property color positionSheen: "#1cffffff"
-    readonly property color positionHighlight: "#a0ffd75e"
-    readonly property color stakeWell: "#50000000"
-    readonly property color stakeWellStaked: "#d00a0507"
-    readonly property color newestDrawFlash: "#38ffd75e"
-    // Durizi Duruza's clock flashes as the time runs out; roulette's clock has a ring of each colour.
-    readonly property color clockBlinkGround: "#30ff3020"
-    readonly property color clockBlinkBorder: "#ff4a3a"
-    readonly property color clockGreen: "#2fd06b"
-    readonly property color clockAmber: "#ffa826"
-    readonly property color clockRed: "#f5384d"
-    // The roulette table
-    readonly property color feltNumberGlow: "#d0ffdf80"
-    readonly property color feltBetHover: "#28fff0b8"
-    readonly property color chipShadow: "#90000000"
-    readonly property color pocketNumber: "white"
-    readonly property color rouletteHistoryTint: "#4a2410"
 
     // The info panel's lists and the report's sheet of paper
     readonly property color headingTop: "#5a4318"
@@ -94,6 +72,10 @@ QtObject {
     // A row that stands out: the selected ticket, a stake that won.
     readonly property color rowMark: "#47340f"
     readonly property color statusGround: "black"
+    // A ticket's status by its look (panel/status_looks.h), and the report's unclaimed wins.
+    readonly property var statusColors: ({
+        pending: "#0066ff", noWin: "#ffcc66", done: "#00cc00", cancelled: "#ff0000", settled: "black"
+    })
     readonly property color paper: "#fffaf0"
     readonly property color paperFoot: "#eadcba"
     readonly property color paperTrim: "#c79a35"
@@ -189,48 +171,6 @@ QtObject {
     readonly property int cellLabelSize: 19
     readonly property int cellStakeSize: 16
     readonly property int windowTabSize: 19
-
-    // Dodeve Duvura
-    readonly property int monoDigitSize: 80
-    readonly property int monoStakeSize: 30
-    readonly property int monoWheelDigitSize: 84
-    readonly property int monoHubBonusSize: 28
-    readonly property int monoResultSize: 128
-    readonly property int monoHistorySize: 32
-
-    // Ziviza Veduve
-    readonly property int doubleGridLabelSize: 25
-    readonly property int doubleAndarLabelSize: 32
-    readonly property int doubleBaharLabelSize: 30
-    readonly property int doubleStakeSize: 19
-    readonly property int doubleTensDigitSize: 48
-    readonly property int doubleUnitsDigitSize: 44
-    readonly property int doubleHistoryNumberSize: 23
-    readonly property int doubleHistoryDigitSize: 16
-
-    // Durizi Duruza
-    readonly property int tripleSingleLabelSize: 28
-    readonly property int tripleSingleStakeSize: 17
-    readonly property int tripleSingleLongStakeSize: 14
-    readonly property int tripleGridLabelSize: 21
-    readonly property int tripleHundredsDigitSize: 38
-    readonly property int tripleTensDigitSize: 36
-    readonly property int tripleUnitsDigitSize: 33
-    readonly property int tripleHistoryNumberSize: 25
-    readonly property int tripleHistoryDigitSize: 19
-
-    // American Roulette
-    readonly property int feltNumberSize: 26
-    readonly property int feltStakeSize: 14
-    readonly property int feltLongStakeSize: 12
-    readonly property int outsideBetSize: 20
-    readonly property int outsideBetWideSize: 26
-    readonly property int outsideBetUprightSize: 18
-    readonly property int pocketSize: 20
-    readonly property int historyWheelDrawnSize: 40
-    readonly property int historyWheelNeighbourSize: 30
-    readonly property int historyWheelNumberSize: 58
-    readonly property int rouletteHistorySize: 34
 
     // The info panel
     readonly property int panelTabSize: 19

@@ -17,7 +17,6 @@ GameTable {
     balanceName: "double_balance_txt"
     stakeName: "double_total_bet_txt"
     winName: "double_total_win_txt"
-    chipValues: [1, 2, 5, 10, 20, 50, 100, 500, 1000]
     chipStem: "double_fun_coin_"
 
     countdown: CountdownPlate {

@@ -6,8 +6,8 @@ import Tozaro
 GameTable {
     id: table
 
-    readonly property color evenColor: Theme.monoEven
-    readonly property color oddColor: Theme.monoOdd
+    readonly property color evenColor: "#d94a12"
+    readonly property color oddColor: "#263a78"
 
     title: "Dodeve Duvura"
     accent: Theme.monoAccent
@@ -19,7 +19,6 @@ GameTable {
     stakeName: "mono_total_bet_txt"
     winName: "mono_totalwin_txt"
     chipStem: "mono_coin_"
-    chipValues: [1, 2, 5, 10, 50, 100, 500]
 
     countdown: CountdownPlate {
         textName: "mono_time_txt"

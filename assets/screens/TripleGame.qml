@@ -20,7 +20,6 @@ GameTable {
     // The game has no message line of its own, so the line keeps the banner's last words.
     messageName: ""
     messageText: banner.text
-    chipValues: [1, 2, 5, 10, 20, 50, 100, 500]
     chipStem: "tripple_fun_coin_"
 
     countdown: TripleClock { objectName: "tripple_clock" }
@@ -62,8 +61,8 @@ GameTable {
             cellHeight: 46
             color: Theme.green
             face: GlowingFace {
-                labelSize: Theme.tripleSingleLabelSize
-                stakeSize: modelData.stake > 9999 ? Theme.tripleSingleLongStakeSize : Theme.tripleSingleStakeSize
+                labelSize: 28
+                stakeSize: modelData.stake > 9999 ? 14 : 17
             }
         }
         HundredGrid {
@@ -72,7 +71,7 @@ GameTable {
             y: 94
             prefix: "tripple"
             tint: Theme.tripleAccent
-            face: GlowingFace { labelSize: Theme.tripleGridLabelSize }
+            face: GlowingFace { labelSize: 21 }
         }
     }
     GridPanel {
@@ -97,7 +96,6 @@ GameTable {
                 y: 94
                 visible: false
                 prefix: "tripple"
-                labelPrefix: index
                 tint: Qt.darker(Theme.red, 1.15)
                 face: GlowingFace {}
             }

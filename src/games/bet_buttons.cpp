@@ -3,8 +3,6 @@
 namespace tozaro {
 namespace {
 
-constexpr int looks_freeze_at = 11;
-
 Handle hookWhileLit(const Object& button, Event event, const Task& action) {
     return button.on(event, [button, action] {
         if (button.lit())

@@ -19,6 +19,9 @@ struct ForBetButtons {
 /// only while it is lit.
 class BetButtons {
 public:
+    /// From this second before the draw the buttons keep their look until betting closes.
+    static constexpr int looks_freeze_at = 11;
+
     BetButtons(const Object& screen, const QString& prefix, const ForBetButtons<QString>& captions,
                const Board& board, const global& sfs_global);
 

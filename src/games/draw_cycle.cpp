@@ -5,7 +5,6 @@
 namespace tozaro {
 namespace {
 
-constexpr int fetches_at = 5;
 constexpr int requests_per_fetch = 5;
 constexpr int win_shown_for = 40;
 

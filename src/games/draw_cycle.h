@@ -54,6 +54,9 @@ protected:
 /// Counts down to each draw, keeps time with the server and fetches the result.
 class DrawCycle {
 public:
+    /// The second before the draw at which the result is asked for.
+    static constexpr int fetches_at = 5;
+
     DrawCycle(Root& root, const GameDescriptor& game, const CycleRules& rules, DrawSteps& steps);
     DrawCycle(const DrawCycle&) = delete;
     DrawCycle& operator=(const DrawCycle&) = delete;

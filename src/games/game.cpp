@@ -3,7 +3,7 @@
 namespace tozaro {
 
 Game::Game(Root& owner, const GameRow& game_row, PrintHooks& printer)
-    : Screen(owner, game_row.art, game_row.art_properties), row(game_row),
+    : Screen(owner, game_row.art, game_row.artProperties()), row(game_row),
       messages(scene, row.furniture.messages), balance_txt_(scene[row.furniture.balance_txt]),
       total_txt_(scene[row.furniture.total_txt]),
       chips_(scene, row.chips, sfs_global, root.stage.pointer()),
@@ -131,7 +131,7 @@ void Game::buyBoard(bool asked_now) {
     // for tell stays in view. A player who took the stakes back meanwhile has bought nothing.
     if (sfs_global.total_bet < row.purchase.minimum) {
         if (asked_now)
-            messages.say(row.purchase.minimum_text);
+            messages.say(row.minimumText());
         return;
     }
     if (asked_now) {

@@ -37,10 +37,19 @@ struct GameRow {
     Sound no_more_sound = sounds::mono_noMre_bets_snd;
     /// Stakes that were not bought are given back when the result is asked for.
     bool refund_at_fetch = false;
+    /// Otherwise they stay on the board until the result display ends, or with this only until
+    /// the result shows; the rules page says which.
+    bool unbought_until_result = false;
     /// Stakes that were not bought are given back when the player leaves.
     bool refund_at_close = false;
     PurchaseRules purchase;
     PanelRow panel;
+
+    /// What the screen is made with: `art_properties`, and the values of the chips for its tray.
+    [[nodiscard]] QVariantMap artProperties() const;
+    /// What BET says to a board that holds less than a ticket.
+    [[nodiscard]] QString minimumText() const;
+    [[nodiscard]] int leastChip() const;
 };
 
 } // namespace tozaro

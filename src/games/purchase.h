@@ -8,7 +8,10 @@ namespace tozaro {
 /// How a game's purchase differs from the others'.
 struct PurchaseRules {
     int minimum = 1;
-    QString minimum_text = "MINIMUM BET IS 1";
+    /// Said when BET finds less than `minimum` on the board. "%1" stands for `minimum`, or with
+    /// `minimum_names_least_chip` for the least chip's value.
+    QString minimum_text = "MINIMUM BET IS %1";
+    bool minimum_names_least_chip = false;
     /// The ticket's code follows it.
     QString accepted_text = "BET ACCEPTED WITH ID: ";
     /// Sending clears the banner as well as the message line.

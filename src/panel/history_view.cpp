@@ -1,6 +1,6 @@
 #include "panel/history_view.h"
 
-#include "panel/status_colors.h"
+#include "panel/status_looks.h"
 
 namespace tozaro {
 namespace {
@@ -22,13 +22,12 @@ QVariantMap rowOf(const Record& ticket, const Notation& notation) {
                     {"txt_end", ticket["coupon_profit"].text()},
                     {"txt_end_point", ticket["credit_after_claim"].text()},
                     {"txt_status", ticket["status"].text()},
+                    {"status_look", statusLook(ticket["status"].text())},
                     {"txt_result", notation.ofTicket(ticket["win_number"], ticket["bonus"])},
                     {"txt_draw_date", dateOf(ticket["coupon_time"])},
                     {"txt_draw_time", timeOf(ticket["coupon_time"])},
                     {"txt_ticket_date", dateOf(ticket["coupon_buy_time"])},
                     {"txt_ticket_time", timeOf(ticket["coupon_buy_time"])}};
-    if (const std::optional<QColor> color = statusColor(ticket["status"].text()))
-        row.insert("status_color", *color);
     // A ticket that won something stands out in the list.
     row.insert("won_marked", ticket["win_amount"].number().value_or(0) > 0);
     return row;

@@ -1,7 +1,7 @@
 #include "panel/report_view.h"
 
 #include "panel/info_panel.h"
-#include "panel/status_colors.h"
+#include "panel/status_looks.h"
 
 namespace tozaro {
 namespace {
@@ -120,7 +120,7 @@ void ReportView::show(const Figures& figures) const {
     datas_["txt_name"].setText(figures.player_name);
     for (int line = 0; line < figures.amounts.size(); ++line)
         datas_[amount_lines.at(line).field].setText(figures.amounts[line]);
-    datas_["txt_unclaim"].setColor(unclaimedColor(figures.has_unclaimed));
+    datas_["txt_unclaim"].set("statusLook", unclaimedLook(figures.has_unclaimed));
     datas_.show();
 }
 

@@ -5,7 +5,8 @@
 
 namespace tozaro {
 
-/// A list of the panel. The art makes only the rows that are in view, from the texts given here.
+/// A list of the panel. The art makes only the rows that are in view, from the texts given here,
+/// and each of its cells holds no more of its text than it can show (`FittedText`).
 class RowList {
 public:
     RowList(const Object& view, Root& root);

@@ -1,32 +1,32 @@
 #include "scene/cell_maker.h"
 
-#include <utility>
+#include "scene/repaint_area.h"
 
 namespace tozaro {
 
 BetCell::BetCell(QQuickItem* parent) : Clip(parent) {
-    setProperty("frames", 3);
-    setProperty("touchable", true);
+    setFrames(3);
+    setTouchable(true);
 }
 
 void CellMaker::componentComplete() {
     QQuickItem::componentComplete();
     const int count = columns_ * rows_;
-    // A block of more than ten has two digits in each label.
-    const bool two_digits = count > 10;
-    QQuickItem* before = this;
     for (int index = 0; index < count; ++index) {
-        // Beside the maker, so that they stand where it stands among the block's items.
-        auto* cell = new BetCell(parentItem());
-        cell->stackAfter(std::exchange(before, cell));
+        auto* cell = new BetCell(this);
         cell->setObjectName(stem_ + QString::number(index));
         const int row = index / columns_;
         cell->setPosition(QPoint(index % columns_ * cell_width_, row * cell_height_));
         cell->setSize(QSizeF(cell_width_, cell_height_));
-        cell->setProperty("string_no", label_prefix_ + (two_digits && index < 10 ? "0" : "") +
-                                           QString::number(index));
         cells_.push_back(QVariant::fromValue(cell));
     }
+    auto* all_cells = new RepaintArea(this);
+    all_cells->setObjectName("all_cells");
+    all_cells->setSize(size());
+    connect(this, &QQuickItem::widthChanged, all_cells,
+            [this, all_cells] { all_cells->setWidth(width()); });
+    connect(this, &QQuickItem::heightChanged, all_cells,
+            [this, all_cells] { all_cells->setHeight(height()); });
     emit cellsChanged();
 }
 

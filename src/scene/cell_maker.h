@@ -6,7 +6,7 @@ namespace tozaro {
 
 /// A betting cell of a block: frame 1 is empty, 2 lit with its `stake`, 3 the result light. There
 /// are over a thousand on one screen, so it draws nothing itself: a face that the block makes for
-/// it while it shows does.
+/// it while it shows does. Its label, `string_no`, is the game's to give.
 class BetCell : public tozaro::Clip {
     Q_OBJECT
     QML_ELEMENT
@@ -29,21 +29,19 @@ private:
     bool has_glow_ = false;
 };
 
-/// Makes `columns` x `rows` cells, `stem` + 0, 1, ..., in rows from the top left of the item that
-/// holds it, where it stands among that item's children, once its properties are set. Made from
-/// QML one by one, a thousand cells would keep a screen's entry waiting for tens of milliseconds.
-/// Its properties are read once.
+/// A block of `columns` x `rows` cells, `stem` + 0, 1, ..., in rows from its top left, over its
+/// other children, once its properties are set; over the cells, a `RepaintArea` named "all_cells"
+/// as large as the block. Made from QML one by one, a thousand cells would keep a screen's entry
+/// waiting for tens of milliseconds. Its properties are read once.
 /// Use: CellMaker { stem: "point_"; columns: 10; rows: 10 }
 class CellMaker : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString stem MEMBER stem_)
-    Q_PROPERTY(int columns MEMBER columns_)
-    Q_PROPERTY(int rows MEMBER rows_)
-    Q_PROPERTY(int cellWidth MEMBER cell_width_)
-    Q_PROPERTY(int cellHeight MEMBER cell_height_)
-    /// Stands before every label, as a window's hundreds digit does.
-    Q_PROPERTY(QString labelPrefix MEMBER label_prefix_)
+    Q_PROPERTY(QString stem MEMBER stem_ NOTIFY layoutChanged)
+    Q_PROPERTY(int columns MEMBER columns_ NOTIFY layoutChanged)
+    Q_PROPERTY(int rows MEMBER rows_ NOTIFY layoutChanged)
+    Q_PROPERTY(int cellWidth MEMBER cell_width_ NOTIFY layoutChanged)
+    Q_PROPERTY(int cellHeight MEMBER cell_height_ NOTIFY layoutChanged)
     Q_PROPERTY(QVariantList cells READ cells NOTIFY cellsChanged)
 
 public:
@@ -52,6 +50,7 @@ public:
     [[nodiscard]] const QVariantList& cells() const { return cells_; }
 
 signals:
+    void layoutChanged();
     void cellsChanged();
 
 protected:
@@ -63,7 +62,6 @@ private:
     int rows_ = 1;
     int cell_width_ = 38;
     int cell_height_ = 40;
-    QString label_prefix_;
     QVariantList cells_;
 };
 

@@ -3,11 +3,19 @@
 #include <algorithm>
 
 namespace tozaro {
+namespace {
+
+/// Sets `member` and, if that changes it, tells the art by `changed`.
+template <typename Value>
+void change(Clip& clip, Value& member, Value value, void (Clip::*changed)()) {
+    if (std::exchange(member, value) != value)
+        emit(clip.*changed)();
+}
+
+} // namespace
 
 void Clip::setFrame(int frame) {
-    frame = std::max(frame, 1);
-    if (std::exchange(frame_, frame) != frame)
-        emit frameChanged();
+    change(*this, frame_, std::max(frame, 1), &Clip::frameChanged);
 }
 
 int Clip::frameOf(const QString& label) const {
@@ -34,14 +42,20 @@ void Clip::advance() {
         stop();
 }
 
+void Clip::setFrames(int frames) {
+    change(*this, frames_, frames, &Clip::shapeChanged);
+}
+
+void Clip::setTouchable(bool touchable) {
+    change(*this, touchable_, touchable, &Clip::shapeChanged);
+}
+
 void Clip::setPressed(bool pressed) {
-    if (std::exchange(pressed_, pressed) != pressed)
-        emit pressedChanged();
+    change(*this, pressed_, pressed, &Clip::pressedChanged);
 }
 
 void Clip::setHovered(bool hovered) {
-    if (std::exchange(hovered_, hovered) != hovered)
-        emit hoveredChanged();
+    change(*this, hovered_, hovered, &Clip::hoveredChanged);
 }
 
 Handle Clip::hook(Event event, Task handler) {

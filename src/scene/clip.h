@@ -13,7 +13,7 @@ class Clip : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(int frame READ frame WRITE setFrame NOTIFY frameChanged)
     /// Playing wraps from this frame to frame 1. A jump may go beyond it.
-    Q_PROPERTY(int frames MEMBER frames_ NOTIFY shapeChanged)
+    Q_PROPERTY(int frames READ frames WRITE setFrames NOTIFY shapeChanged)
     /// Frames on which playing halts.
     Q_PROPERTY(QList<int> stops MEMBER stops_ NOTIFY shapeChanged)
     /// The names of frames 1, 2, and so on.
@@ -21,7 +21,7 @@ class Clip : public QQuickItem {
     Q_PROPERTY(QString label READ label NOTIFY frameChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     /// It takes the pointer within its bounds, and hides from it what lies underneath.
-    Q_PROPERTY(bool touchable MEMBER touchable_ NOTIFY shapeChanged)
+    Q_PROPERTY(bool touchable READ touchable WRITE setTouchable NOTIFY shapeChanged)
     /// A mouse shows the hand cursor over it.
     Q_PROPERTY(bool handCursor MEMBER hand_cursor_ NOTIFY shapeChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
@@ -35,12 +35,15 @@ public:
     [[nodiscard]] QString label() const { return labels_.value(frame_ - 1); }
     /// 0 when no frame has this label.
     [[nodiscard]] int frameOf(const QString& label) const;
+    [[nodiscard]] int frames() const { return frames_; }
+    void setFrames(int frames);
 
     [[nodiscard]] bool playing() const { return playing_; }
     void play(Scheduler& scheduler);
     void stop();
 
     [[nodiscard]] bool touchable() const { return touchable_; }
+    void setTouchable(bool touchable);
     [[nodiscard]] bool handCursor() const { return hand_cursor_; }
     [[nodiscard]] bool pressed() const { return pressed_; }
     [[nodiscard]] bool hovered() const { return hovered_; }

@@ -1,6 +1,7 @@
 #include "scene/object.h"
 
 #include "scene/clip.h"
+#include "scene/repaint_area.h"
 #include "scene/text_box.h"
 #include "scene/tween.h"
 
@@ -151,6 +152,13 @@ void Object::showFromStart() const {
 void Object::hideAndRewind() const {
     hide();
     gotoAndStop(1);
+}
+
+void Object::repaint() const {
+    auto* area = qobject_cast<RepaintArea*>(item_);
+    if (!area)
+        qFatal("'%s' is not a repaint area", qPrintable(item_->objectName()));
+    area->repaint();
 }
 
 QString Object::text() const {

@@ -60,6 +60,10 @@ public:
     void showFromStart() const;
     void hideAndRewind() const;
 
+    /// Has the whole box of this `RepaintArea` drawn again at the next frame, with all that lies
+    /// in it, as a change to most of what it covers needs.
+    void repaint() const;
+
     [[nodiscard]] QString text() const;
     /// A label holds no more of `text` than its box can show (`TextBox`); a field holds it all.
     void setText(const QString& text) const;

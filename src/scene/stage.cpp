@@ -1,5 +1,6 @@
 #include "scene/stage.h"
 
+#include "platform/heap.h"
 #include "scene/display.h"
 
 #include <QDir>
@@ -7,10 +8,6 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace tozaro {
 namespace {
@@ -87,9 +84,7 @@ void Stage::releaseAfterNextFrame() {
         release_awaits_frame_ = false;
         release_ = scheduler_.next([this] {
             engine_->collectGarbage();
-#ifdef __GLIBC__
-            malloc_trim(0);
-#endif
+            releaseFreePages();
         });
     };
     connect(&window_, &QQuickWindow::frameSwapped, this, release, Qt::SingleShotConnection);

@@ -36,7 +36,7 @@ public:
 
 private:
     Handle send(const HttpRequest& request, OnReply completed, OnFailure failed);
-    [[nodiscard]] QString withoutSecrets(QString text) const;
+    [[nodiscard]] QString withoutSecrets(const QString& text) const;
 
     Http& http_;
     Scheduler& scheduler_;

@@ -1,9 +1,10 @@
 // A rules page tells the truth about its game: each figure that it shows is one that the game's
-// row holds, each fact of its summary is the row's own, and what it says of a take-back is what
-// the game does.
+// row holds, each fact of its summary is the row's own, and what it says of a take-back, of the
+// last moment at which BET buys and of the stakes that were not bought is what the game does.
 
 #include "panel/panel_rig.h"
 
+#include "games/bet_buttons.h"
 #include "games/cards/card_row.h"
 #include "games/numbers/grid_rows.h"
 #include "games/numbers/single_row.h"
@@ -24,6 +25,8 @@ using Numbers = std::set<qint64>;
 
 /// A fact that only some games' summaries state.
 const QString least_on_a_ticket = "Least on a ticket";
+/// The second before the draw at which the result is asked for.
+constexpr int result_asked_at = 5;
 
 Numbers numbersIn(const QString& text) {
     static const QRegularExpression figure("\\d+");
@@ -52,6 +55,8 @@ Expected expectedOf(const GameRow& row) {
         expected.figures.insert(chip.coin_value);
     expected.fact("Betting closes", {row.cycle.closes_at});
     expected.fact(least_on_a_ticket, {row.purchase.minimum});
+    if (row.refund_at_fetch)
+        expected.figures.insert(DrawCycle::fetches_at);
     return expected;
 }
 
@@ -64,6 +69,7 @@ Expected expectedOf(const cards::CardRow& row) {
     expected.fact("Least on a card", {row.limits.minVal});
     expected.fact("Most on a card", {row.limits.maxVal});
     expected.fact("Most on a ticket", {row.limits.ticket_cap});
+    expected.figures.insert(BetButtons::looks_freeze_at);
     return expected;
 }
 
@@ -106,6 +112,7 @@ Expected expectedOf(const roulette::RouletteRow& row) {
                                                 {18, "Half, odd, even, colour"}};
     Expected expected = expectedOf(static_cast<const GameRow&>(row));
     expected.fact("Most on a position", {row.stake_limit});
+    expected.figures.insert(BetButtons::looks_freeze_at);
     expected.figures.insert(number_count);
     for (int number = 0; number < number_count; ++number)
         expected.figures.insert(written(number).toInt());
@@ -212,6 +219,83 @@ TEST_P(RulesOfEachGame, SayHowMuchATakeBackGivesBack) {
         EXPECT_EQ(left, staked / 2) << "one of the two chips comes back";
         EXPECT_THAT(page.toStdString(), HasSubstr("take back the last chip"));
         EXPECT_THAT(page.toStdString(), Not(HasSubstr("whole stake")));
+    }
+}
+
+TEST_P(RulesOfEachGame, SayUntilWhenBetBuysAStakeOnAnEmptyBoard) {
+    Terminal& t = p.t;
+    const KnownGame& game = GetParam();
+    const auto boughtWithLeft = [&](int seconds) {
+        t.waitUntilLeft(seconds);
+        const int before = t.server.count("room_lot");
+        p.stake();
+        t.tap(game.bet_btn);
+        t.wait(100ms);
+        return t.server.count("room_lot") > before;
+    };
+    // Each time on a board that a purchase has just emptied, in the last two seconds of betting.
+    ASSERT_TRUE(boughtWithLeft(game.closes_at + 2));
+    const bool bought_in_last_second = boughtWithLeft(game.closes_at + 1);
+
+    const std::string page = openRules().join('\n').toStdString();
+    const QString closing =
+        QString("betting closes, %1 seconds before the draw").arg(game.closes_at);
+    if (bought_in_last_second) {
+        EXPECT_THAT(page, HasSubstr(("Press BET before " + closing).toStdString()));
+        EXPECT_THAT(page, Not(HasSubstr("keeps that look")));
+    } else {
+        EXPECT_THAT(page,
+                    HasSubstr(QString("BET lights up for the stakes on the board until %1 seconds "
+                                      "before the draw, and keeps that look until %2: a stake laid "
+                                      "on an empty board after that cannot be bought with BET")
+                                  .arg(game.closes_at + 1)
+                                  .arg(closing)
+                                  .toStdString()));
+        EXPECT_THAT(page, Not(HasSubstr("Press BET before")));
+    }
+}
+
+TEST_P(RulesOfEachGame, SayWhatBecomesOfStakesThatWereNotBought) {
+    Terminal& t = p.t;
+    const KnownGame& game = GetParam();
+    EXPECT_EQ(t.frame(game.prefix + "_print_enable_btn"), 2) << "PRINT is on at the start";
+    const QString balance = p.balance();
+    p.stake();
+    const QString staked = t.text(game.total_txt);
+    const auto onBoard = [&] { return t.text(game.total_txt) == staked; };
+    t.waitUntilLeft(result_asked_at + 1);
+    ASSERT_TRUE(onBoard());
+    ASSERT_EQ(t.server.count("room_lot"), 0) << "with PRINT on, only BET buys";
+    t.waitUntilLeft(result_asked_at);
+    const bool given_back = !onBoard();
+    EXPECT_EQ(given_back, game.refunds_at_fetch);
+    // Otherwise they stay through the spin, and perhaps through the result display after it.
+    bool taken_off_at_result = false;
+    if (!given_back) {
+        const global& state = t.root().sfs_global;
+        t.waitFor([&] { return state.draw_completed; });
+        ASSERT_TRUE(onBoard());
+        t.waitFor([&] { return !state.draw_completed; });
+        taken_off_at_result = !onBoard();
+        t.waitFor([&] { return !onBoard(); });
+    }
+    EXPECT_EQ(p.balance(), balance);
+    EXPECT_EQ(t.server.count("room_lot"), 0);
+
+    t.waitFor([&] { return isBettingOpen(t); });
+    const std::string page = openRules().join('\n').toStdString();
+    EXPECT_THAT(page, HasSubstr("PRINT is on at the start, and while it is on only BET buys."));
+    const std::string kept = "Stakes that are not bought stay on the board until ";
+    if (given_back) {
+        EXPECT_THAT(page, HasSubstr("Stakes that are not bought go back to your balance " +
+                                    std::to_string(result_asked_at) + " seconds before the draw."));
+        EXPECT_THAT(page, Not(HasSubstr(kept)));
+    } else {
+        EXPECT_THAT(page, HasSubstr(kept + (taken_off_at_result ? "the result shows."
+                                                                : "the result display ends.")));
+        EXPECT_THAT(page, HasSubstr("Then they are taken off, and your balance is the server's, "
+                                    "which never took them."));
+        EXPECT_THAT(page, Not(HasSubstr("go back to your balance")));
     }
 }
 

@@ -1,9 +1,5 @@
-#include "scene/stage.h"
+#include "support/staged_art.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 namespace tozaro::test {
@@ -54,23 +50,9 @@ double apart(const QImage& frame) {
     return sum / (200 * 200);
 }
 
-class Snapshots : public testing::Test {
+class Snapshots : public testing::Test, protected StagedArt {
 protected:
-    Snapshots() {
-        window.resize(600, 300);
-        make(true);
-        window.show();
-        QCoreApplication::processEvents();
-    }
-
-    void make(bool visible) {
-        QQmlComponent component(&engine);
-        component.setData(art, QUrl());
-        item.reset(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(item) << component.errorString().toStdString();
-        item->setVisible(visible);
-        item->setParentItem(window.contentItem());
-    }
+    Snapshots() : StagedArt(art, Stage::size) { QCoreApplication::processEvents(); }
 
     QImage frames(int count) {
         for (int frame = 0; frame < count; ++frame) {
@@ -82,10 +64,6 @@ protected:
     }
 
     [[nodiscard]] QQuickItem& snapshot() const { return *item->findChild<QQuickItem*>("snapshot"); }
-
-    QQuickWindow window;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickItem> item;
 };
 
 TEST_F(Snapshots, LookLikeWhatTheyHoldAtOnceAndOnceTheirPictureIsTaken) {
@@ -107,7 +85,7 @@ TEST_F(Snapshots, ANewTextureSizeTakesTheirPictureAgain) {
 
 TEST_F(Snapshots, AreTakenOnceTheyShowAndLetGoOfAGrabWhenTheyGo) {
     // Made hidden, they take their picture once they show.
-    make(false);
+    make(art, false);
     frames(4);
     item->setVisible(true);
     EXPECT_LT(apart(frames(4)), 1.0);

@@ -149,5 +149,39 @@ TEST_F(Labels, ACutTextLooksAsAllOfItWould) {
     }
 }
 
+// A cell of a list, whose text the art binds, beside one that is given its text.
+constexpr auto bound_art = R"(
+import QtQuick
+import Tozaro
+import Tozaro.Scene
+Item {
+    id: row
+    property string entry
+    property int columnWidth: 122
+    component Cell: FitLabel {
+        height: 50; leftPadding: 12; font.family: Theme.narrowFont; font.bold: true
+    }
+    // Its width is bound after its text, as a list row's may be.
+    Cell { objectName: "bound"; FittedText.text: row.entry; width: row.columnWidth }
+    Cell { objectName: "given"; y: 60; width: row.columnWidth }
+}
+)";
+
+TEST(BoundLabels, HoldTheirTextCutAsAGivenTextIsAndCutItAgainWhenTheirBoxChanges) {
+    StagedArt cells(bound_art, Stage::size);
+    const Object root = cells.stage.root();
+    const QString text = megabyteOfWords();
+    cells.item->setProperty("entry", text);
+    for (const int width : {122, 300, 60}) {
+        SCOPED_TRACE(width);
+        cells.item->setProperty("columnWidth", width);
+        root["given"].setText(text);
+        EXPECT_NE(root["bound"].text(), text);
+        EXPECT_EQ(root["bound"].text(), root["given"].text());
+    }
+    cells.item->setProperty("entry", "Short");
+    EXPECT_EQ(root["bound"].text(), "Short");
+}
+
 } // namespace
 } // namespace tozaro::test

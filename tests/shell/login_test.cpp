@@ -1,3 +1,4 @@
+#include "support/known_games.h"
 #include "support/long_texts.h"
 #include "support/terminal.h"
 
@@ -211,14 +212,17 @@ TEST(Login, ARequestToEndFromOutsideLogsOutOnceAndEndsWithItsOutcome) {
     EXPECT_EQ(login.server.sent.size(), 1) << "nobody is logged in, so nothing is sent";
 
     // The second request comes while the logout is on its way, which takes its full 10 s.
-    const struct {
+    struct Case {
         QString game;
         std::optional<Failure> failure;
         QString first_by = "";
-    } cases[] = {
-        {"", std::nullopt},          {"", Failure::transport}, {"", std::nullopt, "closeFromLobby"},
-        {"G-5", Failure::transport}, {"G-3", std::nullopt},    {"G-12", Failure::transport},
     };
+    std::vector<Case> cases = {
+        {"", std::nullopt}, {"", Failure::transport}, {"", std::nullopt, "closeFromLobby"}};
+    // From each game, with the logout lost and answered by turns.
+    for (const KnownGame& game : knownGames())
+        cases.push_back(
+            {game.code, cases.size() % 2 ? std::optional(Failure::transport) : std::nullopt});
     for (const auto& [game, failure, first_by] : cases) {
         SCOPED_TRACE(game.toStdString() + " " + first_by.toStdString());
         Terminal t;

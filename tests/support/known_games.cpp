@@ -260,7 +260,8 @@ std::vector<KnownGame> makeGames() {
                    .claimed = "Win Added",
                    .empty_box = "Specify ticket id"},
          .has_ball = true,
-         .placed = table + Inventory{"", "chip_{6-7} bet_mc glow_mc mainWheel msg_mc timer_mc"}},
+         .placed = table + Inventory{"", "chip_{6-7} bet_mc glow_mc mainWheel msg_mc timer_mc"},
+         .wheel_picture = "mainWheel.wheel"},
     };
 }
 

@@ -179,6 +179,9 @@ struct KnownGame {
     double first_entry_reach = 80;
     double later_entry_reach = 50;
     double first_entry_reach_1920 = 150;
+    /// The picture of the wheel, whose width the spin's floor turns, where no ring of the wheel
+    /// tells its `diameter`.
+    QString wheel_picture = "";
 };
 
 const std::vector<KnownGame>& knownGames();

@@ -17,6 +17,9 @@ class StagedArt {
 public:
     StagedArt(const char* art, QSize size);
 
+    /// Lays the objects of `art` on the stage in place of those before, shown or hidden.
+    void make(const char* art, bool visible = true);
+
     ManualClock clock;
     Scheduler scheduler{clock};
     QQuickWindow window;

@@ -48,7 +48,14 @@ void Terminal::start() {
     if (root_)
         return;
     const Platform platform{scheduler, server, speaker, stores_, secrets_, device, random_};
-    root_ = std::make_unique<Root>(platform, *window_, options_.address, allGames(printer));
+    std::vector<GameDescriptor> games = allGames(printer);
+    for (GameDescriptor& game : games) {
+        const auto other =
+            std::ranges::find(games_instead, game.game_code, &GameDescriptor::game_code);
+        if (other != games_instead.end())
+            game = *other;
+    }
+    root_ = std::make_unique<Root>(platform, *window_, options_.address, std::move(games));
     window_->show();
     window_->requestActivate();
     QCoreApplication::processEvents();

@@ -86,6 +86,8 @@ public:
     RecordingDevice device;
     RecordingPrinter printer;
     Storage storage;
+    /// Each is played in place of the terminal's own game of its code, if set before the start.
+    std::vector<GameDescriptor> games_instead;
 
 private:
     QPointF reach(const QString& path);

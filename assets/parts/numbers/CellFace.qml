@@ -1,5 +1,5 @@
 // The look of the BetCell `modelData`: its label, `no_txt`, over its stake, `value_txt`.
-// Use: CellBlock { face: CellFace { labelSize: Theme.tripleGridLabelSize } }.
+// Use: CellBlock { face: CellFace { labelSize: 21 } }.
 import QtQuick
 import Tozaro
 import Tozaro.Scene

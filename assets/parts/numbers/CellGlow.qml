@@ -14,7 +14,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 5
-            color: Theme.cellGlow
+            color: "#50fff0b8"
             border.color: Theme.goldLight
             border.width: 2
         }

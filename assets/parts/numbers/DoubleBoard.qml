@@ -25,7 +25,7 @@ Plate {
         cellWidth: 59
         cellHeight: 45
         tint: Qt.darker(Theme.doubleAccent, 1.2)
-        face: MarkedFace { labelSize: Theme.doubleGridLabelSize; stakeSize: Theme.doubleStakeSize }
+        face: MarkedFace { labelSize: 25; stakeSize: 19 }
     }
     Caption {
         x: 2
@@ -44,7 +44,7 @@ Plate {
         cellWidth: grid.cellWidth
         cellHeight: 54
         color: Theme.green
-        face: MarkedFace { labelSize: Theme.doubleAndarLabelSize; stakeSize: Theme.doubleStakeSize }
+        face: MarkedFace { labelSize: 32; stakeSize: 19 }
     }
     Caption {
         x: 6
@@ -65,7 +65,7 @@ Plate {
         cellWidth: 68
         cellHeight: grid.cellHeight
         color: Theme.red
-        face: MarkedFace { labelSize: Theme.doubleBaharLabelSize; stakeSize: Theme.doubleStakeSize }
+        face: MarkedFace { labelSize: 30; stakeSize: 19 }
     }
     Caption {
         x: bahar.x

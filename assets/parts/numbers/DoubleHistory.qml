@@ -11,7 +11,7 @@ Clip {
         width: 44
         height: 18
         font.family: Theme.narrowFont
-        font.pixelSize: Theme.doubleHistoryDigitSize
+        font.pixelSize: 16
         font.bold: true
     }
 
@@ -45,7 +45,7 @@ Clip {
             width: 44
             height: 80
 
-            Figure { objectName: "double_hst_" + slot.index; height: 27; color: Theme.goldLight; font.pixelSize: Theme.doubleHistoryNumberSize }
+            Figure { objectName: "double_hst_" + slot.index; height: 27; color: Theme.goldLight; font.pixelSize: 23 }
             Figure { objectName: "Asingle_hst_" + slot.index; y: 26 }
             Figure { objectName: "Bsingle_hst_" + slot.index; y: 44 }
             Figure {

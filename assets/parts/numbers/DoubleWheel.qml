@@ -19,7 +19,7 @@ WheelFrame {
         width: wheel.faceDiameter
         thickness: 70
         digitRadius: radius - 39
-        digitSize: Theme.doubleTensDigitSize
+        digitSize: 48
         digits: wheel.digits
     }
     DigitRing {
@@ -30,7 +30,7 @@ WheelFrame {
         y: x
         width: tens.width - 2 * x
         thickness: 62
-        digitSize: Theme.doubleUnitsDigitSize
+        digitSize: 44
         digits: wheel.digits
         firstColor: Theme.doubleAccent
         secondColor: Qt.darker(Theme.doubleAccent, 3.2)

@@ -12,7 +12,6 @@ Clip {
     property int selectorSize: 38
     property alias cellWidth: block.cellWidth
     property alias cellHeight: block.cellHeight
-    property alias labelPrefix: block.labelPrefix
     property alias face: block.face
     property alias tint: block.color
     property var selectorClips: []

@@ -18,7 +18,7 @@ CellFace {
         visible: face.modelData.hovered && face.look === 2
         radius: 6
         color: "transparent"
-        border.color: Theme.cellHoverOutline
+        border.color: "white"
         border.width: 2
     }
     Rectangle {

@@ -17,7 +17,7 @@ Plate {
 
     component Figure: Label {
         anchors.fill: parent
-        font.pixelSize: Theme.monoHistorySize
+        font.pixelSize: 32
         font.bold: true
     }
 
@@ -43,7 +43,7 @@ Plate {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius
-            color: Theme.newestDrawFlash
+            color: "#38ffd75e"
             border.color: Theme.gold
         }
     }

@@ -32,7 +32,7 @@ Clip {
             width: position.width - 12
             height: 40
             radius: 8
-            color: Theme.positionSheen
+            color: "#1cffffff"
         }
     }
     Clip {
@@ -54,7 +54,7 @@ Clip {
             anchors.fill: parent
             anchors.margins: -4
             radius: 16
-            color: Theme.positionHighlight
+            color: "#a0ffd75e"
             border.color: Theme.ivory
             border.width: 6
         }
@@ -66,7 +66,7 @@ Clip {
         color: highlight.visible ? Theme.ink : Theme.ivory
         style: Text.Raised
         styleColor: highlight.visible ? Theme.goldLight : Theme.well
-        font.pixelSize: Theme.monoDigitSize
+        font.pixelSize: 80
         font.bold: true
         text: position.digit
     }
@@ -76,7 +76,7 @@ Clip {
         width: position.width - 18
         height: 46
         radius: 23
-        color: position.staked ? Theme.stakeWellStaked : Theme.stakeWell
+        color: position.staked ? "#d00a0507" : "#50000000"
     }
     Item {
         x: 8
@@ -118,7 +118,7 @@ Clip {
         height: 46
         color: Theme.goldLight
         font.family: Theme.narrowFont
-        font.pixelSize: Theme.monoStakeSize
+        font.pixelSize: 30
         font.bold: true
     }
 }

@@ -48,7 +48,7 @@ WheelFrame {
             Label {
                 anchors.fill: parent
                 font.family: Theme.narrowFont
-                font.pixelSize: Theme.monoHubBonusSize
+                font.pixelSize: 28
                 font.bold: true
                 lineHeight: 0.9
                 text: "BONUS\n?"
@@ -69,7 +69,7 @@ WheelFrame {
                     color: Theme.goldLight
                     style: Text.Raised
                     styleColor: Theme.well
-                    font.pixelSize: Theme.monoResultSize
+                    font.pixelSize: 128
                     font.weight: Font.Black
                 }
             }
@@ -92,7 +92,7 @@ WheelFrame {
         width: wheel.faceDiameter
         thickness: (width - wheel.hubDiameter) / 2 + 8
         digitRadius: 174
-        digitSize: Theme.monoWheelDigitSize
+        digitSize: 84
         digits: [4, 5, 6, 7, 8, 9, 0, 1, 2, 3]
         firstColor: wheel.evenColor
         secondColor: wheel.oddColor

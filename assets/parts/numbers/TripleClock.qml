@@ -31,8 +31,8 @@ CountdownPlate {
             anchors.fill: parent
             visible: blink.frame > 1 && blink.frame < 10
             radius: 10
-            color: Theme.clockBlinkGround
-            border.color: Theme.clockBlinkBorder
+            color: "#30ff3020"
+            border.color: "#ff4a3a"
             border.width: 4
         }
     }

@@ -11,7 +11,7 @@ Clip {
         width: 64
         height: 24
         font.family: Theme.narrowFont
-        font.pixelSize: Theme.tripleHistoryDigitSize
+        font.pixelSize: 19
         font.bold: true
     }
 
@@ -45,7 +45,7 @@ Clip {
             height: 76
 
             Well { anchors.fill: parent }
-            Figure { objectName: "txt_1"; height: 30; color: Theme.goldLight; font.pixelSize: Theme.tripleHistoryNumberSize }
+            Figure { objectName: "txt_1"; height: 30; color: Theme.goldLight; font.pixelSize: 25 }
             Figure { objectName: "txt_2"; y: 27 }
             Figure { objectName: "txt_3"; y: 51 }
         }

@@ -17,7 +17,7 @@ WheelFrame {
         width: wheel.faceDiameter
         thickness: 56
         digitRadius: radius - 32
-        digitSize: Theme.tripleHundredsDigitSize
+        digitSize: 38
         digits: [4, 7, 3, 8, 2, 9, 1, 5, 0, 6]
     }
     DigitRing {
@@ -28,7 +28,7 @@ WheelFrame {
         y: x
         width: hundreds.width - 2 * x
         thickness: 47
-        digitSize: Theme.tripleTensDigitSize
+        digitSize: 36
         digits: [7, 3, 8, 2, 9, 1, 5, 0, 6, 4]
         firstColor: Theme.tripleAccent
         secondColor: Qt.darker(Theme.tripleAccent, 3.2)
@@ -41,7 +41,7 @@ WheelFrame {
         y: x
         width: hundreds.width - 2 * x
         thickness: 45
-        digitSize: Theme.tripleUnitsDigitSize
+        digitSize: 33
         digits: [8, 2, 9, 1, 5, 0, 6, 4, 7, 3]
         firstColor: Theme.green
         secondColor: Qt.darker(Theme.green, 3.2)

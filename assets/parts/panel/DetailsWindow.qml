@@ -89,13 +89,13 @@ Clip {
                     width: stakes.columnWidths[0]
                     font.pixelSize: Theme.detailsSize
                     font.bold: true
-                    text: row.entry.txt_bet_position ?? ""
+                    FittedText.text: row.entry.txt_bet_position ?? ""
                 }
                 TableCell {
                     objectName: "txt_play"
                     width: stakes.columnWidths[1]
                     font.pixelSize: Theme.detailsSize
-                    text: row.entry.txt_play ?? ""
+                    FittedText.text: row.entry.txt_play ?? ""
                 }
                 TableCell {
                     id: won
@@ -105,7 +105,7 @@ Clip {
                     color: Theme.goldLight
                     font.pixelSize: Theme.figureSize
                     font.bold: true
-                    text: row.entry.txt_won ?? ""
+                    FittedText.text: row.entry.txt_won ?? ""
                 }
             }
         }

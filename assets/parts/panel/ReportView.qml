@@ -11,10 +11,15 @@ Item {
     readonly property int linePitch: 51
 
     component Figure: FitLabel {
+        id: figure
+
+        // Coloured as a ticket's status of this look, if it has one.
+        property string statusLook
+
         width: 400
         height: 51
         horizontalAlignment: Text.AlignRight
-        color: Theme.ink
+        color: Theme.statusColors[figure.statusLook] ?? Theme.ink
         font.pixelSize: Theme.reportFigureSize
         font.bold: true
     }

@@ -2,6 +2,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tozaro
+import Tozaro.Scene
 
 Item {
     id: view
@@ -54,7 +55,7 @@ Item {
                 width: 435
                 height: 53
                 font.pixelSize: Theme.figureSize
-                text: row.entry.draw_time ?? ""
+                FittedText.text: row.entry.draw_time ?? ""
             }
             Rectangle {
                 id: badge
@@ -79,7 +80,7 @@ Item {
                     color: badge.hasBonus ? Theme.ink : Theme.ivory
                     font.pixelSize: Theme.figureSize
                     font.bold: true
-                    text: row.entry.draw_result ?? ""
+                    FittedText.text: row.entry.draw_result ?? ""
                 }
             }
         }

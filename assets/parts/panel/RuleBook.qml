@@ -41,10 +41,12 @@ QtObject {
                     + "its last digit, a double on its last two digits and a triple on the whole number."],
                 ["How to bet", "Choose a chip and touch a cell. The triples lie in windows, one for each first "
                     + "digit: choose the window, then its cell. The buttons along a grid stake a whole row or "
-                    + "column, and go on while you hold them. A random pick clears its own grid and puts one chip "
-                    + "each on cells chosen for you."],
-                takingLast("cell", "; on a row or column button, the last chip of each of its cells"), buying(f),
-                bonus(), claiming()]
+                    + "column, and go on while you hold them. A window's random pick clears the window shown, "
+                    + "and no other, and puts one chip each on cells of it chosen for you; a random pick of "
+                    + "the doubles does the same on their grid."],
+                changing(takingLast("cell", "; on a row or column button, the last chip of each of its cells"),
+                         ""),
+                buying(f), bonus(), claiming()]
         };
     }
 
@@ -60,7 +62,7 @@ QtObject {
                 ["How to bet", "Choose a chip and touch a digit; each touch adds one chip. ODD puts a chip on "
                     + "each odd digit, and EVEN on each even one. A random pick clears the board and stakes as "
                     + "many digits as its button shows, chosen for you."],
-                takingAll("digit", ""), buying(f), bonus(), claiming()]
+                changing(takingAll("digit", ""), ""), buying(f), bonus(), claiming()]
         };
     }
 
@@ -76,10 +78,10 @@ QtObject {
                 ["The game", `Two wheels draw a number from ${f.lowest} to ${f.highest}. Andar wins on its units `
                     + "digit, Bahar on its tens digit and a double on the whole number."],
                 ["How to bet", "Choose a chip and touch a cell; hold it to go on adding chips. The buttons along "
-                    + "the grid stake a whole row or column. A random pick clears the doubles and puts one chip "
-                    + "each on doubles chosen for you."],
-                takingAll("cell", "; on a row or column button, the stakes of all its cells"), buying(f), bonus(),
-                claiming()]
+                    + "the grid stake a whole row or column, and go on while you hold them. A random pick clears "
+                    + "the doubles and puts one chip each on doubles chosen for you."],
+                changing(takingAll("cell", "; on a row or column button, the stakes of all its cells"), ""),
+                buying(f), bonus(), claiming()]
         };
     }
 
@@ -96,8 +98,8 @@ QtObject {
                     + "by rank and suit: QH is the queen of hearts; S is spades, D diamonds and C clubs."],
                 ["How to bet", "Choose a chip and touch a card; each touch adds one chip. Touch a suit or a rank "
                     + "to put one chip on each of its cards." + picks],
-                takingLast("card", "; on a suit or a rank, the last chip of each of its cards"), buying(f),
-                bonus(), claiming()]
+                changing(takingLast("card", "; on a suit or a rank, the last chip of each of its cards"), ""),
+                buying(f), bonus(), claiming()]
         };
     }
 
@@ -120,7 +122,9 @@ QtObject {
                     + "two numbers for a split, the point where four meet for a corner. The outer edge of a row "
                     + "of three is a street, and the point between two streets a line. The trios lie where the "
                     + "zeros meet the first row. The numbers that a position covers light up."],
-                takingLast("position", ""), buying(f), claiming()]
+                changing(takingLast("position", ""), "DOUBLE UP doubles them only while your balance holds twice "
+                    + "the stakes on the board."),
+                buying(f), claiming()]
         };
     }
 
@@ -139,28 +143,45 @@ QtObject {
     }
 
     // In the games whose take-back gives a spot's whole stake back at once.
-    function takingAll(spot: string, lines: string): var {
-        return changing(`To take a ${spot}'s whole stake back, switch REMOVE on and touch it, or use a mouse's `
-            + `right button${lines}.`);
+    function takingAll(spot: string, lines: string): string {
+        return `To take a ${spot}'s whole stake back, switch REMOVE on and touch it, or use a mouse's right `
+            + `button${lines}.`;
     }
 
     // In the games whose take-back gives the newest chip back, where a double or a repeat added one.
-    function takingLast(spot: string, lines: string): var {
-        return changing(`To take back the last chip on a ${spot}, switch REMOVE on and touch it, or use a `
-            + `mouse's right button${lines}. What a double or a repeat added counts as one chip.`);
+    function takingLast(spot: string, lines: string): string {
+        return `To take back the last chip on a ${spot}, switch REMOVE on and touch it, or use a mouse's `
+            + `right button${lines}. What a double or a repeat added counts as one chip.`;
     }
 
-    function changing(takingBack: string): var {
+    function changing(takingBack: string, more: string): var {
         return ["Changing your stakes",
             takingBack + " Choose a chip to go on betting. The buttons at the bottom clear the board, multiply "
-            + "your stakes, or lay your last ticket again."];
+            + "your stakes, or lay your last ticket again." + (more ? " " + more : "")];
     }
 
+    // Where BET's look stands still before betting closes, BET buys only what it was lit for.
     function buying(f: var): var {
+        const several = "you may buy several tickets for one draw.";
+        const bet = f.bet_freezes_at === undefined
+            ? `Press BET before betting closes, ${f.closes_at} seconds before the draw; ${several}`
+            : `Press BET to buy them; ${several} BET lights up for the stakes on the board until `
+                + `${f.bet_freezes_at} seconds before the draw, and keeps that look until betting closes, `
+                + `${f.closes_at} seconds before the draw: a stake laid on an empty board after that cannot be `
+                + "bought with BET.";
         return ["Buying a ticket",
-            `Stakes play only once they are bought. Press BET before betting closes, ${f.closes_at} seconds `
-            + "before the draw; you may buy several tickets for one draw. While PRINT is off, the stakes still "
-            + `on the board are bought for you when betting closes, if they come to ${f.least_ticket} or more.`];
+            `Stakes play only once they are bought. ${bet} PRINT is `
+            + "on at the start, and while it is on only BET buys. While PRINT is off, the stakes still on the "
+            + `board are bought for you when betting closes, if they come to ${f.least_ticket} or more. `
+            + unbought(f)];
+    }
+
+    function unbought(f: var): string {
+        if (f.refunds_at !== undefined)
+            return `Stakes that are not bought go back to your balance ${f.refunds_at} seconds before the draw.`;
+        const until = f.unbought_until_result ? "the result shows" : "the result display ends";
+        return `Stakes that are not bought stay on the board until ${until}. Then they are taken off, and your `
+            + "balance is the server's, which never took them.";
     }
 
     function bonus(): var {

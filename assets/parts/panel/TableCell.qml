@@ -1,5 +1,5 @@
-// A text of a TableRow that shrinks to its column.
-// Use: TableCell { objectName: "txt_won"; width: 120; text: entry.txt_won ?? "" }.
+// A text of a TableRow that shrinks to its column. It holds no more of a text than it can show.
+// Use: TableCell { objectName: "txt_won"; width: 120; FittedText.text: entry.txt_won ?? "" }.
 import QtQuick
 import Tozaro
 

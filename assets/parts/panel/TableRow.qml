@@ -1,5 +1,5 @@
 // One row of a RowTable; `entry` holds the texts of its cells, by their names.
-// Use: row: TableRow { table: results; Label { objectName: "time"; text: entry.time ?? "" } }.
+// Use: row: TableRow { table: results; TableCell { FittedText.text: entry.time ?? "" } }.
 import QtQuick
 import Tozaro
 

@@ -11,28 +11,26 @@ TableRow {
     component Stamp: Column {
         id: stamp
 
-        property alias date: date.text
-        property alias time: time.text
+        property string date
+        property string time
         property string stem
 
         topPadding: 5
 
         TableCell {
-            id: time
-
             objectName: stamp.stem + "_time"
             width: stamp.width
             height: 21
             font.pixelSize: Theme.stampTimeSize
+            FittedText.text: stamp.time
         }
         TableCell {
-            id: date
-
             objectName: stamp.stem + "_date"
             width: stamp.width
             height: 18
             color: Theme.muted
             font.pixelSize: Theme.stampDateSize
+            FittedText.text: stamp.date
         }
     }
 
@@ -68,41 +66,41 @@ TableRow {
             width: row.widths[0]
             leftPadding: 12
             font.bold: true
-            text: row.entry.txt_ticket_id ?? ""
+            FittedText.text: row.entry.txt_ticket_id ?? ""
         }
         TableCell {
             objectName: "txt_game_id"
             width: row.widths[1]
             color: Theme.muted
-            text: row.entry.txt_game_id ?? ""
+            FittedText.text: row.entry.txt_game_id ?? ""
         }
         TableCell {
             objectName: "txt_start_point"
             width: row.widths[2]
-            text: row.entry.txt_start_point ?? ""
+            FittedText.text: row.entry.txt_start_point ?? ""
         }
         TableCell {
             objectName: "txt_played"
             width: row.widths[3]
             font.bold: true
-            text: row.entry.txt_played ?? ""
+            FittedText.text: row.entry.txt_played ?? ""
         }
         TableCell {
             objectName: "txt_won"
             width: row.widths[4]
             color: row.entry.won_marked ? Theme.gold : Theme.muted
             font.bold: row.entry.won_marked ?? false
-            text: row.entry.txt_won ?? ""
+            FittedText.text: row.entry.txt_won ?? ""
         }
         TableCell {
             objectName: "txt_end"
             width: row.widths[5]
-            text: row.entry.txt_end ?? ""
+            FittedText.text: row.entry.txt_end ?? ""
         }
         TableCell {
             objectName: "txt_end_point"
             width: row.widths[6]
-            text: row.entry.txt_end_point ?? ""
+            FittedText.text: row.entry.txt_end_point ?? ""
         }
         TableCell {
             id: status
@@ -111,9 +109,9 @@ TableRow {
             width: row.widths[7]
             leftPadding: 12
             rightPadding: 12
-            color: row.entry.status_color ?? Theme.ivory
+            color: Theme.statusColors[row.entry.status_look] ?? Theme.ivory
             font.bold: true
-            text: row.entry.txt_status ?? ""
+            FittedText.text: row.entry.txt_status ?? ""
 
             Well {
                 x: 4
@@ -132,7 +130,7 @@ TableRow {
             width: row.widths[8]
             color: Theme.goldLight
             font.bold: true
-            text: row.entry.txt_result ?? ""
+            FittedText.text: row.entry.txt_result ?? ""
         }
         Stamp {
             width: row.widths[9]

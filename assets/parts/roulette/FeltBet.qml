@@ -39,7 +39,7 @@ Clip {
                 width: coin.width
                 height: width
                 radius: width / 2
-                color: Theme.chipShadow
+                color: "#90000000"
             }
             ChipFace {
                 width: coin.width
@@ -63,7 +63,7 @@ Clip {
                 anchors.centerIn: parent
                 color: Theme.ink
                 font.family: Theme.narrowFont
-                font.pixelSize: text.length > 2 ? Theme.feltLongStakeSize : Theme.feltStakeSize
+                font.pixelSize: text.length > 2 ? 12 : 14
                 font.bold: true
             }
         }

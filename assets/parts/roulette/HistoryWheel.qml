@@ -51,7 +51,7 @@ Item {
                     objectName: "txt"
                     anchors.fill: parent
                     font.family: Theme.narrowFont
-                    font.pixelSize: cell.index === 3 ? Theme.historyWheelDrawnSize : Theme.historyWheelNeighbourSize
+                    font.pixelSize: cell.index === 3 ? 40 : 30
                     font.bold: true
                     opacity: cell.index === 3 ? 1 : 0.75
                 }
@@ -68,7 +68,7 @@ Item {
         Label {
             objectName: "txt_number"
             anchors.fill: parent
-            font.pixelSize: Theme.historyWheelNumberSize
+            font.pixelSize: 58
             font.weight: Font.Black
         }
     }

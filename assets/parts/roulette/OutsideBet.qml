@@ -14,7 +14,7 @@ FeltBet {
     Rectangle {
         anchors.fill: parent
         visible: bet.hovered
-        color: Theme.feltBetHover
+        color: "#28fff0b8"
     }
     Label {
         id: words
@@ -24,7 +24,7 @@ FeltBet {
         height: bet.upright ? 68 : bet.height
         color: Theme.goldLight
         font.family: Theme.narrowFont
-        font.pixelSize: bet.upright ? Theme.outsideBetUprightSize : bet.width > 120 ? Theme.outsideBetWideSize : Theme.outsideBetSize
+        font.pixelSize: bet.upright ? 18 : bet.width > 120 ? 26 : 20
         font.bold: true
     }
 }

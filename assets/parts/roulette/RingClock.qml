@@ -8,6 +8,10 @@ Clip {
     id: clock
 
     property real period: 60
+    // A ring of each colour.
+    readonly property color green: "#2fd06b"
+    readonly property color amber: "#ffa826"
+    readonly property color red: "#f5384d"
 
     objectName: "timer_mc"
     width: 200
@@ -32,13 +36,13 @@ Clip {
             ClockRing {
                 objectName: "greenColr"
                 radius: 20
-                color: Theme.clockGreen
+                color: clock.green
                 remaining: 1 - Math.max(frame, redRing.frame) / Math.max(1, clock.period - 20)
             }
             ClockRing {
                 objectName: "orangeColr"
                 radius: 15
-                color: Theme.clockAmber
+                color: clock.amber
                 remaining: 1 - Math.max(frame, redRing.frame) / Math.max(1, clock.period - 10)
             }
             ClockRing {
@@ -46,7 +50,7 @@ Clip {
 
                 objectName: "redColr"
                 radius: 10
-                color: Theme.clockRed
+                color: clock.red
                 remaining: 1 - frame / Math.max(1, clock.period)
             }
         }
@@ -71,7 +75,7 @@ Clip {
         y: 2
         width: 104
         height: 48
-        color: centre.frame === 2 ? Theme.clockAmber : Theme.goldLight
+        color: centre.frame === 2 ? clock.amber : Theme.goldLight
         font.pixelSize: Theme.clockSize
         font.bold: true
     }

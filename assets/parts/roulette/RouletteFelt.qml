@@ -92,7 +92,7 @@ Item {
                 width: box.width
                 height: box.height
                 visible: false
-                color: Theme.feltNumberGlow
+                color: "#d0ffdf80"
             }
         }
     }
@@ -124,7 +124,7 @@ Item {
                 width: spot.width
                 height: spot.height
                 font.family: Theme.narrowFont
-                font.pixelSize: Theme.feltNumberSize
+                font.pixelSize: 26
                 font.bold: true
                 text: spot.modelData.text
             }

@@ -8,7 +8,7 @@ Plate {
 
     objectName: "amr_his_panel"
     height: 76
-    tint: Theme.rouletteHistoryTint
+    tint: "#4a2410"
 
     Caption {
         x: 6
@@ -36,7 +36,7 @@ Plate {
                 y: 1
                 width: slot.width
                 height: 40
-                font.pixelSize: Theme.rouletteHistorySize
+                font.pixelSize: 34
                 font.weight: Font.Black
             }
             FitLabel {

@@ -39,9 +39,9 @@ Item {
             y: 5
             width: 28
             height: 26
-            color: Theme.pocketNumber
+            color: "white"
             font.family: Theme.narrowFont
-            font.pixelSize: Theme.pocketSize
+            font.pixelSize: 20
             font.bold: true
             text: modelData
             // Drawn tall, because the tilt takes it back.

@@ -11,9 +11,7 @@ CardRow cardGame(GameDescriptor descriptor, Deck deck, int rules_page,
     CardRow row(std::move(deck));
     row.descriptor = std::move(descriptor);
     row.art = QString("screens/Cards%1.qml").arg(row.deck.size());
-    row.art_properties = {{"prefix", row.descriptor.prefix},
-                          {"title", row.descriptor.title},
-                          {"chipValues", QVariantList(chip_values.begin(), chip_values.end())}};
+    row.art_properties = {{"prefix", row.descriptor.prefix}, {"title", row.descriptor.title}};
     row.furniture.next_draw_txt = row.own("_DrawTime");
     row.furniture.close_buttons = {row.own("_btn_Close"), row.own("_btn_Close_small")};
     row.furniture.messages.line = row.own("_info_txt");
@@ -21,7 +19,7 @@ CardRow cardGame(GameDescriptor descriptor, Deck deck, int rules_page,
     row.chips = {.chips = chipsByPlace(chip_values), .first_value = row.limits.minVal};
     row.cycle.syncs_at = {90, 25};
     row.refund_at_fetch = true;
-    row.purchase.minimum_text = QString("MINIMUM BET IS %1").arg(row.limits.minVal);
+    row.purchase.minimum_names_least_chip = true;
     row.panel = panelRow(row.deck, rules_page);
     return row;
 }
@@ -131,7 +129,8 @@ CardRow withRules(CardRow row) {
                                    {"most", row.limits.maxVal},
                                    {"ticket_most", row.limits.ticket_cap},
                                    {"ranks", rankNames(row.deck)},
-                                   {"picks", !row.random_picks.empty()}});
+                                   {"picks", !row.random_picks.empty()},
+                                   {"bet_freezes_at", BetButtons::looks_freeze_at}});
     return row;
 }
 

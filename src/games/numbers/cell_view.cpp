@@ -12,6 +12,8 @@ constexpr int result_look = 3;
 int CellView::add(const std::vector<Object>& cells) {
     const int first = static_cast<int>(cells_.size());
     cells_.insert(cells_.end(), cells.begin(), cells.end());
+    for (int index = first; index < static_cast<int>(cells_.size()); ++index)
+        cells_[index].set("string_no", board_.string_no(index));
     if (!cells.empty())
         blocks_.push_back(cells.front().holder()["all_cells"]);
     return first;
@@ -49,7 +51,7 @@ void CellView::redrawStaked() const {
 
 void CellView::repaintBlocks() const {
     for (const Object& block : blocks_)
-        block.set("frame", block.get("frame").toInt() + 1);
+        block.repaint();
 }
 
 void CellView::showResultLight(int index) const {

@@ -10,7 +10,8 @@ class CellView {
 public:
     explicit CellView(const GridBoard& board) : board_(board) {}
 
-    /// Takes the next cells in the board's order, and tells the index of the first of them.
+    /// Takes the next cells in the board's order, labels them with their numbers, and tells the
+    /// index of the first of them.
     int add(const std::vector<Object>& cells);
     const Object& operator[](int index) const { return cells_.at(index); }
     [[nodiscard]] bool isStaked(int index) const { return board_.stakeOn(index) > 0; }

@@ -50,6 +50,7 @@ GridRow makeDoubleRow() {
                       {"history_bahar", &global::history_bahar},
                       {"history_number", &global::history_winNo}},
     };
+    row.unbought_until_result = true;
     row.art = "screens/DoubleGame.qml";
     row.furniture.balance_txt = "double_balance_txt";
     row.furniture.total_txt = "double_total_bet_txt";
@@ -60,7 +61,6 @@ GridRow makeDoubleRow() {
     row.chips.first_value = 2;
     row.cycle.sync_sets_time_remaining = true;
     row.purchase.minimum = 2;
-    row.purchase.minimum_text = "MINIMUM BET IS 2";
     row.purchase.accepted_text = "BET ACCEPTED WITH ID:";
     row.panel = doublePanelRow(row.cells);
 

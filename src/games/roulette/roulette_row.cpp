@@ -1,5 +1,6 @@
 #include "games/roulette/roulette_row.h"
 
+#include "games/bet_buttons.h"
 #include "games/roulette/panel_row.h"
 #include "games/rule_figures.h"
 #include "model/roulette/layout.h"
@@ -25,10 +26,7 @@ QVariantMap artProperties() {
                              {"numbers", listOf(position.numbers)},
                              {"odds", position.betVal - 1}};
     }
-    return {{"numbers", numbers},
-            {"positions", spots},
-            {"wheelOrder", listOf(wheel_order)},
-            {"chipValues", listOf(chip_values)}};
+    return {{"numbers", numbers}, {"positions", spots}, {"wheelOrder", listOf(wheel_order)}};
 }
 
 /// A position's kind is its object's name up to its numbers: "pt", "split", "street", "odd".
@@ -77,13 +75,14 @@ RouletteRow makeRouletteRow() {
         .no_more_text = "No More Play",
         .refund_at_fetch = true,
         .refund_at_close = true,
-        .purchase = {.minimum_text = "Bet must be 1 or more",
+        .purchase = {.minimum_text = "Bet must be %1 or more",
                      .accepted_text = "Bet Accepted with id: "},
         .panel = panelRow(),
     }};
     row.stake_limit = 5000;
     row.panel.rule_figures = ruleFigures(row);
     row.panel.rule_figures.insert(tableFigures(row));
+    row.panel.rule_figures.insert("bet_freezes_at", BetButtons::looks_freeze_at);
     return row;
 }
 
