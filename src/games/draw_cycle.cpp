@@ -80,6 +80,7 @@ void DrawCycle::startFetch() {
     fetch_overdue_ = showing_;
     if (showing_ || fetch_started_)
         return;
+    until_fetch_.clear();
     steps_.prepareDraw();
     fetchAnew();
 }

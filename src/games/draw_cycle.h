@@ -69,6 +69,8 @@ public:
     /// From the draw time until the game has shown the result.
     [[nodiscard]] bool isShowingDraw() const { return showing_ || spin_overdue_; }
     void noteDrawShown();
+    /// What lasts until the result of the coming draw is asked for.
+    Handles& untilFetch() { return until_fetch_; }
 
 private:
     void restartCountdown(int seconds);
@@ -96,6 +98,7 @@ private:
     Handle sync_request_;
     Handle draw_request_;
     Handle catching_up_;
+    Handles until_fetch_;
     /// How many draw times have passed during this stay.
     int draws_passed_ = 0;
     bool closing_due_ = false;

@@ -33,6 +33,13 @@ void Game::screen_setup_fn() {
         close_hooks_ += scene[name].on(Event::press, [this] { close_game_fn(); });
 }
 
+void Game::programEnding() {
+    const bool bought_nothing = panel_.actions().isAwaited();
+    disableBetting_fn();
+    if (bought_nothing)
+        messages.say(row.purchase.unbought_text);
+}
+
 void Game::close_game_fn() {
     if (&root.shown() != this)
         return;
@@ -43,7 +50,8 @@ void Game::close_game_fn() {
 }
 
 bool Game::canOpenBetting(int from) const {
-    return sfs_global.time_remaining >= from && !sfs_global.buy_send && !cycle_.isShowingDraw();
+    return sfs_global.time_remaining >= from && !sfs_global.buy_send && !cycle_.isShowingDraw() &&
+           !root.isEnding();
 }
 
 void Game::invitePlayer() {
@@ -67,7 +75,6 @@ void Game::enableBetting_fn() {
 void Game::disableBetting_fn() {
     // A purchase that BET left waiting goes only while betting is open. Its closing makes one of
     // its own where it buys the board.
-    purchase_waits_ = false;
     betting_hooks_.clear();
     chips_.close();
     closeBoard();
@@ -83,6 +90,8 @@ void Game::announceLastChance() {
 }
 
 void Game::closeBetting(bool again) {
+    // Before the close only BET's purchase can be waiting, and it goes with betting.
+    const bool bet_waited = panel_.actions().isAwaited();
     disableBetting_fn();
     panel_.hide();
     if (!row.no_more_text.isEmpty())
@@ -92,13 +101,14 @@ void Game::closeBetting(bool again) {
         Play_Sound(row.no_more_sound);
     // While an earlier draw is still on show, what lies on the board was not meant for this one.
     const bool has_ticket = sfs_global.total_bet >= row.purchase.minimum && !cycle_.isShowingDraw();
+    // A purchase that waits still goes before the result is asked for.
     if (!sfs_global.print_enabled && has_ticket)
-        PurchaseTicket_fn();
+        buyBoard(cycle_.untilFetch());
+    else if (bet_waited)
+        messages.say(row.purchase.unbought_text);
 }
 
 void Game::prepareDraw() {
-    // A purchase that still waits is too late now: its stakes go back, or lapse with the draw.
-    purchase_waits_ = false;
     if (row.refund_at_fetch && !sfs_global.buy_send)
         clear_all_bet();
     beforeFetch();
@@ -121,30 +131,38 @@ void Game::endResultDisplay() {
 }
 
 void Game::PurchaseTicket_fn() {
-    buyBoard(true);
+    buyBoard(betting_hooks_);
 }
 
-void Game::buyBoard(bool asked_now) {
-    if (sfs_global.buy_send)
+void Game::buyBoard(Handles& waits) {
+    if (sfs_global.buy_send || root.isEnding())
         return;
     // What BET tells, it tells when it is touched, so that what the answers that a purchase waits
-    // for tell stays in view. A player who took the stakes back meanwhile has bought nothing.
+    // for tell stays in view.
     if (sfs_global.total_bet < row.purchase.minimum) {
-        if (asked_now)
-            messages.say(row.minimumText());
+        messages.say(row.minimumText());
         return;
     }
-    if (asked_now) {
-        messages.showInLine("");
-        if (row.purchase.clears_banner)
-            messages.clearBanner();
-    }
+    messages.showInLine("");
+    if (row.purchase.clears_banner)
+        messages.clearBanner();
     // Sent beside a claim or a cancel, the ticket may or may not be counted in its balance,
     // whichever the server took first. Sent after its answer, it never is.
-    if (panel_.actions().isSettling()) {
-        purchase_waits_ = true;
-        return;
-    }
+    if (panel_.actions().isSettling())
+        waits += panel_.actions().whenSettled([this] { buyWaited(); });
+    else
+        sendBoard();
+}
+
+void Game::buyWaited() {
+    // The answer may have closed the game. A player who took the stakes back meanwhile has bought
+    // nothing.
+    if (&root.shown() == this && !root.isEnding() && !sfs_global.buy_send &&
+        sfs_global.total_bet >= row.purchase.minimum)
+        sendBoard();
+}
+
+void Game::sendBoard() {
     disableBetting_fn();
     // Remembered now: a result display may empty the board before a slow acceptance comes, and any
     // other answer closes the game.
@@ -164,11 +182,6 @@ void Game::completed_betok(const Reply& reply) {
         enableBetting_fn();
     if (sfs_global.print_enabled)
         panel_.printPurchase(reply);
-}
-
-void Game::ticketActionsAnswered() {
-    if (std::exchange(purchase_waits_, false))
-        buyBoard(false);
 }
 
 void Game::clear_all_bet() {

@@ -12,6 +12,7 @@ public:
     ~Game() override;
 
     void screen_setup_fn() final;
+    void programEnding() final;
     [[nodiscard]] virtual Board& board() = 0;
     [[nodiscard]] bool isBettingOpen() const { return !betting_hooks_.empty(); }
 
@@ -67,8 +68,12 @@ private:
     /// Plays a sound that no game's own sound switch silences.
     void announce(const Sound& sound);
     [[nodiscard]] bool canOpenBetting(int from) const;
-    /// `asked_now` unless it is a purchase that waited and goes out now.
-    void buyBoard(bool asked_now);
+    /// Buys the board, or, while a claim or a cancel of the game is on its way, waits in `waits`
+    /// for its answer, so that dropping them drops the purchase.
+    void buyBoard(Handles& waits);
+    /// The purchase that waited, once the answers are in.
+    void buyWaited();
+    void sendBoard();
     void completed_betok(const Reply& reply);
 
     void announceLastChance() final;
@@ -82,7 +87,6 @@ private:
     void emptyBanner() final { messages.emptyBanner(); }
     void showAutoClaim(bool on) final { messages.showLabel(on ? "autoclaim_on" : "autoclaim_off"); }
     void showServerBalance(Money balance) final;
-    void ticketActionsAnswered() final;
 
     Object balance_txt_;
     Object total_txt_;
@@ -91,9 +95,8 @@ private:
     Purchase purchase_;
     InfoPanel panel_;
     Handles close_hooks_;
+    /// Also BET's purchase while it waits.
     Handles betting_hooks_;
-    /// BET's purchase, or the one at the close of betting, waits for a claim or a cancel.
-    bool purchase_waits_ = false;
 };
 
 /// The descriptor by which the shell starts the game `Kind`, made as `Kind(root, row, printer)`.

@@ -16,6 +16,8 @@ struct PurchaseRules {
     QString accepted_text = "BET ACCEPTED WITH ID: ";
     /// Sending clears the banner as well as the message line.
     bool clears_banner = false;
+    /// Shown where `minimum_text` is when a purchase that BET left waiting does not go.
+    QString unbought_text = "NO TICKET BOUGHT";
     /// After an acceptance, betting reopens with at least this many seconds left.
     int reopens_from = 11;
 };

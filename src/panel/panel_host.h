@@ -25,8 +25,6 @@ public:
     /// Shows the server's balance less the stakes that are still on the board.
     virtual void showServerBalance(Money balance) = 0;
     virtual void showTotal() = 0;
-    /// No claim, claim all or cancel of the game is on its way any more.
-    virtual void ticketActionsAnswered() = 0;
 
     /// Leaves the game for the lobby. The panel lives until the running handler has returned.
     virtual void close_game_fn() = 0;

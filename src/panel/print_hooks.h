@@ -42,15 +42,15 @@ struct AccountReport {
 };
 
 /// Where each printout falls due: the one seam towards a ticket printer.
-/// This terminal has none, so the bodies are empty.
+/// This terminal has none, so the bodies only write to the logging category "tozaro.print".
 class PrintHooks {
 public:
     virtual ~PrintHooks() = default;
 
-    virtual void print_purchased_ticket_fn(const PurchasedTicket& /*ticket*/) {}
-    virtual void print_cancel_ticket_fn(const CancelledTicket& /*ticket*/) {}
-    virtual void print_claim_ticket_fn(const ClaimedTicket& /*ticket*/) {}
-    virtual void print_accounts_fn(const AccountReport& /*report*/) {}
+    virtual void print_purchased_ticket_fn(const PurchasedTicket& ticket);
+    virtual void print_cancel_ticket_fn(const CancelledTicket& ticket);
+    virtual void print_claim_ticket_fn(const ClaimedTicket& ticket);
+    virtual void print_accounts_fn(const AccountReport& report);
 };
 
 } // namespace tozaro

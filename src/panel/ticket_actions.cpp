@@ -33,35 +33,38 @@ void TicketActions::send(const Operation& operation, const Form& form) const {
         InfoPanel* panel = InfoPanel::shownOn(root, screen);
         return panel ? &panel->actions() : nullptr;
     };
-    int* const out = operation.settles ? &root.sfs_global.ticket_actions_out[screen] : nullptr;
-    if (out)
-        ++*out;
-    // After the reply is applied, so that a purchase that waited goes out from its balance.
-    const auto answered = [receiver, out] {
-        if (out && --*out == 0) {
-            if (TicketActions* actions = receiver())
-                actions->panel_.host.ticketActionsAnswered();
-        }
-    };
-    const auto completed = [&root, receiver, operation, answered](const Reply& reply) {
+    // Each counts for as long as the request's callbacks live: until its reply has been applied,
+    // so that a purchase that waited goes out from its balance.
+    std::vector<Outstanding::Token> counts;
+    if (operation.settles)
+        counts = {settling().token(), panel_.sfs_global.money_out.token()};
+    const auto completed = [&root, receiver, operation, counts](const Reply& reply) {
         root.server.trace(operation.trace_label, reply);
         TicketActions* actions = receiver();
         if (actions && !(reply.readable() && (actions->*operation.completed)(reply)))
             actions->panel_.host.close_game_fn();
-        answered();
     };
-    const auto failed = [receiver, operation, answered](Failure failure) {
+    const auto failed = [receiver, operation, counts](Failure failure) {
         if (TicketActions* actions = receiver())
             (actions->*operation.failed)(failure);
-        answered();
     };
     root.requests.post(operation.address, form, completed, failed);
 }
 
+Outstanding& TicketActions::settling() const {
+    return panel_.sfs_global.ticket_actions_out[panel_.game.screen];
+}
+
 bool TicketActions::isSettling() const {
-    const std::map<int, int>& out = panel_.sfs_global.ticket_actions_out;
-    const auto found = out.find(panel_.game.screen);
-    return found != out.end() && found->second > 0;
+    return settling().any();
+}
+
+Handle TicketActions::whenSettled(Task then) const {
+    return settling().whenDone(std::move(then));
+}
+
+bool TicketActions::isAwaited() const {
+    return settling().awaited();
 }
 
 Form TicketActions::formFor(const QString& coupon_code) const {

@@ -19,6 +19,10 @@ public:
     /// A claim, claim all or cancel of the game is on its way, from this visit or an earlier one.
     /// Its balance counts a purchase sent beside it or not, as the server happens to take them.
     [[nodiscard]] bool isSettling() const;
+    /// Runs `then` once none of those is on its way any more, unless the handle has gone first.
+    Handle whenSettled(Task then) const;
+    /// A purchase waits for those answers.
+    [[nodiscard]] bool isAwaited() const;
 
 private:
     struct Operation {
@@ -32,6 +36,7 @@ private:
     };
 
     void send(const Operation& operation, const Form& form) const;
+    [[nodiscard]] Outstanding& settling() const;
     [[nodiscard]] Form formFor(const QString& coupon_code) const;
     /// Empties the message line, and passes the selected ticket's code, if any, to `action`.
     void actOnSelected(void (TicketActions::*action)(const QString&));

@@ -6,7 +6,8 @@
 
 namespace tozaro {
 
-/// Tells the art how many window pixels one stage pixel covers, so that it is drawn sharp.
+/// Tells the art how many device pixels of the window one stage pixel covers, so that it is drawn
+/// sharp: the stretch of the stage times the window's device pixel ratio.
 class Display : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +20,7 @@ public:
     static Display& of(const QQmlEngine& engine) { return *engine.findChild<Display*>(); }
     static Display* create(QQmlEngine* engine, QJSEngine* /*script*/) { return &of(*engine); }
 
+    /// The one rounding of a size on the stage to the pixels that paint it.
     [[nodiscard]] QSize inPixels(QSizeF on_stage) const {
         return QSizeF(on_stage.width() * scale_x_, on_stage.height() * scale_y_)
             .toSize()
@@ -26,6 +28,8 @@ public:
     }
 
     void setScale(qreal x, qreal y) {
+        if (x == scale_x_ && y == scale_y_)
+            return;
         scale_x_ = x;
         scale_y_ = y;
         emit scaleChanged();

@@ -8,23 +8,71 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <mutex>
 
 namespace tozaro {
 
-void Raster::paint() {
+void Raster::paint(const Gate& gate) {
     if (begun_.test_and_set())
         return;
+    if (gate)
+        gate(*this);
     QImage image = imageOfItsOwn(size_);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     QSvgRenderer(QQmlFile::urlToLocalFileOrQrc(source_)).render(&painter);
     painter.end();
     promise_.set_value(std::move(image));
+    painted_.test_and_set();
 }
 
 const QImage& Raster::image() {
     paint();
     return image_.get();
+}
+
+const QImage* Raster::imageBy(Deadline deadline) {
+    if (image_.wait_until(deadline) != std::future_status::ready)
+        return nullptr;
+    return &image_.get();
+}
+
+class PictureCache::Courier {
+public:
+    explicit Courier(PictureCache& cache) : cache_(&cache) {}
+
+    void forget() {
+        const std::scoped_lock lock(mutex_);
+        cache_ = nullptr;
+    }
+    void setGate(Raster::Gate gate) {
+        const std::scoped_lock lock(mutex_);
+        gate_ = std::move(gate);
+    }
+
+    /// On a painting thread.
+    void paint(Raster& raster) {
+        Raster::Gate gate;
+        {
+            const std::scoped_lock lock(mutex_);
+            gate = gate_;
+        }
+        raster.paint(gate);
+        const std::scoped_lock lock(mutex_);
+        if (cache_)
+            QMetaObject::invokeMethod(cache_, &PictureCache::painted, Qt::QueuedConnection);
+    }
+
+private:
+    std::mutex mutex_;
+    PictureCache* cache_;
+    Raster::Gate gate_;
+};
+
+PictureCache::PictureCache() : courier_(std::make_shared<Courier>(*this)) {}
+
+PictureCache::~PictureCache() {
+    courier_->forget();
 }
 
 std::shared_ptr<Raster> PictureCache::find(const QString& source, QSize size, Need need) {
@@ -36,13 +84,30 @@ std::shared_ptr<Raster> PictureCache::find(const QString& source, QSize size, Ne
     auto raster = entry.raster = std::make_shared<Raster>(source, size);
     // On any other pool, QPainter would hand each few lines of a gradient over to this one.
     QThreadPool::globalInstance()->start(
-        [wanted = std::weak_ptr(raster)] {
+        [wanted = std::weak_ptr(raster), courier = courier_] {
             if (const auto alive = wanted.lock())
-                alive->paint();
+                courier->paint(*alive);
         },
         need == Need::next_frame ? 0 : -1);
     dropOldestSpares();
     return raster;
+}
+
+bool PictureCache::isPainting() const {
+    return std::ranges::any_of(entries_,
+                               [](const Entry& entry) { return !entry.raster->isPainted(); });
+}
+
+void PictureCache::finishPainting() {
+    if (!isPainting())
+        return;
+    for (const Entry& entry : entries_)
+        entry.raster->image();
+    emit painted();
+}
+
+void PictureCache::setGate(Raster::Gate gate) {
+    courier_->setGate(std::move(gate));
 }
 
 void PictureCache::dropOldestSpares() {

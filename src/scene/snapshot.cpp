@@ -1,10 +1,28 @@
 #include "scene/snapshot.h"
 
+#include "scene/display.h"
+#include "scene/picture.h"
+
+#include <QQmlEngine>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
 namespace tozaro {
+namespace {
+
+Picture* unpaintedPictureIn(const QQuickItem& item) {
+    for (QQuickItem* child : item.childItems()) {
+        auto* picture = qobject_cast<Picture*>(child);
+        if (picture && !picture->isPainted())
+            return picture;
+        if (Picture* inner = unpaintedPictureIn(*child))
+            return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 Snapshot::Snapshot(QQuickItem* parent) : QQuickItem(parent), holder_(new QQuickItem) {
     setFlag(ItemHasContents);
@@ -23,6 +41,10 @@ void Snapshot::setTextureSize(QSize size) {
 
 void Snapshot::componentComplete() {
     QQuickItem::componentComplete();
+    if (const QQmlEngine* engine = qmlEngine(this))
+        display_ = engine->findChild<Display*>();
+    if (display_)
+        connect(display_, &Display::scaleChanged, this, &Snapshot::takeSoon);
     takeSoon();
 }
 
@@ -40,6 +62,14 @@ void Snapshot::geometryChange(const QRectF& now, const QRectF& before) {
     holder_->setSize(now.size());
     if (now.size() != before.size())
         takeSoon();
+}
+
+QSize Snapshot::pictureSize() const {
+    if (texture_size_.isValid())
+        return texture_size_;
+    if (display_)
+        return display_->inPixels(size());
+    return (size() * (window() ? window()->devicePixelRatio() : 1)).toSize();
 }
 
 /// Until the new picture comes, the children show as they are. It is taken after the frame that
@@ -60,10 +90,18 @@ void Snapshot::take() {
     if (!picture_.isNull() || taking_)
         return;
     // A hidden item would be drawn as nothing.
-    if (!window() || !isVisible() || !window()->isVisible() || texture_size_.isEmpty() ||
-        width() < 1 || height() < 1)
+    const QSize size = pictureSize();
+    if (!window() || !isVisible() || !window()->isVisible() || size.isEmpty() || width() < 1 ||
+        height() < 1)
         return;
-    taking_ = holder_->grabToImage(texture_size_);
+    // The frame that takes it draws the picture first.
+    if (Picture* unpainted = unpaintedPictureIn(*holder_)) {
+        disconnect(waiting_for_picture_);
+        waiting_for_picture_ =
+            connect(unpainted, &Picture::painted, this, &Snapshot::take, Qt::SingleShotConnection);
+        return;
+    }
+    taking_ = holder_->grabToImage(size);
     if (!taking_)
         return;
     connect(taking_.get(), &QQuickItemGrabResult::ready, this, [this, taken = taking_.get()] {

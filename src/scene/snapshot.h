@@ -9,13 +9,16 @@ class QQuickItemGrabResult;
 
 namespace tozaro {
 
-/// Draws its children once into one picture of `textureSize` and shows that picture in their place,
-/// so that turning them, or drawing what passes over them, costs a copy of the picture. A layer
-/// (`layer.enabled`) would do the same, but the software renderer draws a layer's box again at
-/// every frame, changed or not. Its children must look the same for as long as it shows them; a
-/// new `textureSize`, as when the window changes its size, has them drawn again. As in a layer,
-/// one square, opaque rectangle among them turns the whole ground of the picture black.
-/// Use: Snapshot { width: 400; height: 400; textureSize: Qt.size(400, 400); Rectangle { ... } }
+class Display;
+
+/// Draws its children once into one picture and shows that picture in their place, so that turning
+/// them, or drawing what passes over them, costs a copy of the picture. A layer (`layer.enabled`)
+/// would do the same, but the software renderer draws a layer's box again at every frame, changed
+/// or not. The picture has as many pixels as its box covers in the window, as a `Picture` does,
+/// unless `textureSize` says otherwise. Its children must look the same for as long as it shows
+/// them; a new size in pixels, as when the window changes its size or density, has them drawn
+/// again. It waits for the pictures among them to be painted.
+/// Use: Snapshot { width: 400; height: 400; Rectangle { ... } }
 class Snapshot : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -40,13 +43,16 @@ protected:
 private:
     void takeSoon();
     void take();
+    [[nodiscard]] QSize pictureSize() const;
 
+    Display* display_ = nullptr;
     /// Holds the children, and is drawn only until the picture is taken.
     QQuickItem* holder_ = nullptr;
     QSize texture_size_;
     QImage picture_;
     QSharedPointer<QQuickItemGrabResult> taking_;
     QMetaObject::Connection waiting_;
+    QMetaObject::Connection waiting_for_picture_;
     bool picture_changed_ = false;
 };
 

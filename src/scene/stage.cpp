@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace tozaro {
 namespace {
@@ -44,13 +45,17 @@ Stage::Stage(QQuickWindow& window, Scheduler& scheduler)
       item_(std::make_unique<QQuickItem>()), stretch_(new Stretch(item_.get())),
       pointer_(*item_, scheduler) {
     engine_->addImportPath("qrc:/");
-    new Display(*engine_);
+    auto* display = new Display(*engine_);
+    connect(
+        &window, &QQuickWindow::beforeSynchronizing, this,
+        [display] { display->pictures.beginFrame(); }, Qt::DirectConnection);
+    connect(&window, &QWindow::screenChanged, this, &Stage::followScreen);
     item_->setSize(size);
     item_->setParentItem(window.contentItem());
     stretch_->appendToItem(item_.get());
     window.setColor(Qt::black);
     window.installEventFilter(this);
-    fitWindow();
+    followScreen(window.screen());
 }
 
 Stage::~Stage() = default;
@@ -90,6 +95,10 @@ void Stage::releaseAfterNextFrame() {
     connect(&window_, &QQuickWindow::frameSwapped, this, release, Qt::SingleShotConnection);
 }
 
+Display& Stage::display() const {
+    return Display::of(*engine_);
+}
+
 void Stage::clearFocus() {
     item_->forceActiveFocus();
 }
@@ -100,7 +109,7 @@ Handle Stage::filterKeys(std::function<bool(int)> cancels) {
 }
 
 bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Expose)
         fitWindow();
     const bool is_key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     const bool used = is_key ? cancels_key_ && cancels_key_(static_cast<QKeyEvent*>(event)->key())
@@ -110,15 +119,26 @@ bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
     return used;
 }
 
+/// A screen of another density, or a screen whose density changes, has the art painted again.
+void Stage::followScreen(QScreen* screen) {
+    disconnect(screen_density_);
+    if (screen)
+        screen_density_ = connect(screen, &QScreen::physicalDotsPerInchChanged, this,
+                                  &Stage::fitWindow, Qt::QueuedConnection);
+    fitWindow();
+}
+
 void Stage::fitWindow() {
     if (window_.size().isEmpty())
         return;
     const double x = window_.width() / static_cast<double>(size.width());
     const double y = window_.height() / static_cast<double>(size.height());
     stretch_->setFactors(static_cast<float>(x), static_cast<float>(y));
+    const double ratio = window_.devicePixelRatio();
     Display& display = Display::of(*engine_);
-    display.setScale(x, y);
-    display.pictures.setSpareArea(spare_screenfuls * window_.width() * window_.height());
+    display.setScale(x * ratio, y * ratio);
+    const QSize pixels = window_.size() * ratio;
+    display.pictures.setSpareArea(spare_screenfuls * pixels.width() * pixels.height());
 }
 
 } // namespace tozaro

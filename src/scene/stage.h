@@ -10,8 +10,11 @@
 
 class QQmlEngine;
 class QQuickWindow;
+class QScreen;
 
 namespace tozaro {
+
+class Display;
 
 /// The objects of one QML file, on the stage for as long as this lives.
 class Scenery {
@@ -49,6 +52,8 @@ public:
     /// The whole stage: holds every object, and is the space of stage coordinates.
     [[nodiscard]] Object root() const { return {item_.get(), scheduler_}; }
     [[nodiscard]] Pointer& pointer() { return pointer_; }
+    /// How the art is painted for this window.
+    [[nodiscard]] Display& display() const;
     /// Takes the keyboard focus off any input field.
     void clearFocus();
     /// A key for which `cancels` is true reaches nothing else.
@@ -60,6 +65,7 @@ protected:
 private:
     class Stretch;
 
+    void followScreen(QScreen* screen);
     void fitWindow();
 
     QQuickWindow& window_;
@@ -69,6 +75,7 @@ private:
     Stretch* stretch_;
     Pointer pointer_;
     std::function<bool(int)> cancels_key_;
+    QMetaObject::Connection screen_density_;
     bool release_awaits_frame_ = false;
     Handle release_;
 };

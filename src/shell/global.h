@@ -4,6 +4,7 @@
 #include "model/purse.h"
 #include "model/value.h"
 #include "platform/http.h"
+#include "platform/outstanding.h"
 
 #include <QDateTime>
 
@@ -69,6 +70,9 @@ struct global : Purse {
     bool draw_wait = false;      ///< the draw time came before the result
     bool draw_completed = false; ///< the result is here and not yet shown
     bool buy_send = false;       ///< a purchase is on its way
+    /// Purchases, claims, claims all and cancels of every game on their way. The logout waits for
+    /// their answers.
+    Outstanding money_out;
     int draw_access_counter = 5;
     Handle winWaitTimer;
     Handle winpop_timer;
@@ -83,7 +87,7 @@ struct global : Purse {
     // The info panel
     std::optional<TicketRow> selected_Coupon;
     /// Claims, claims all and cancels on their way, by the screen of their game.
-    std::map<int, int> ticket_actions_out;
+    std::map<int, Outstanding> ticket_actions_out;
     double cur_page_num = 1;
     double total_page_num = 1;
     double total_summary_act = 1;

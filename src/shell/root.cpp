@@ -56,20 +56,30 @@ void Root::player_alive_timer_fn() {
 }
 
 void Root::close_application() {
-    sfs_global.alive_timer.reset();
-    if (shown_number_ == login_screen)
-        Exit_Function();
-    else
-        player_logout_fn();
+    if (!asked_from_outside_)
+        endSession();
 }
 
 void Root::closeOnRequest() {
-    if (!logging_out_)
-        close_application();
+    if (ending_)
+        return;
+    asked_from_outside_ = true;
+    endSession();
+}
+
+void Root::endSession() {
+    sfs_global.alive_timer.reset();
+    if (shown_number_ == login_screen) {
+        Exit_Function();
+        return;
+    }
+    if (!std::exchange(ending_, true))
+        shown_->programEnding();
+    // What the server does with a purchase, claim or cancel on its way is shown as usual first.
+    logouts_ += sfs_global.money_out.whenDone([this] { player_logout_fn(); });
 }
 
 void Root::player_logout_fn() {
-    logging_out_ = true;
     requests.post(
         sfs_global.sfs_player_out, {{"active", "false"}},
         [this](const Reply& reply) {

@@ -24,8 +24,10 @@ public:
 
     /// Starts telling the server every 40 seconds that the player is still here.
     void sfs_player_alive_signal();
-    /// Logs the player out, if there is one, and ends the program.
+    /// Logs the player out, if there is one, and ends the program. From then on nothing that moves
+    /// money starts, and the logout waits for the answers of what is on its way.
     void close_application();
+    [[nodiscard]] bool isEnding() const { return ending_; }
     /// Ends the program at once.
     void Exit_Function() const { platform.device.exit(); }
 
@@ -46,13 +48,16 @@ private:
     std::unique_ptr<Screen> makeScreen(int screen);
     void player_alive_timer_fn();
     void player_logout_fn();
-    /// A request to end from outside does what the close buttons do, but only once: a second
-    /// request while the logout is on its way sends no second logout.
+    /// A request to end from outside does what the close buttons do, once: every close after it,
+    /// and one while a close is on its way, is the same.
     void closeOnRequest();
+    void endSession();
 
     Handle key_filter_;
     Handle end_requests_;
-    bool logging_out_ = false;
+    bool ending_ = false;
+    bool asked_from_outside_ = false;
+    Handles logouts_;
     int shown_number_ = 0;
     std::unique_ptr<Screen> shown_;
     std::vector<std::unique_ptr<Screen>> left_;

@@ -16,6 +16,8 @@ public:
 
     /// Runs once, when the screen has become the one that is shown.
     virtual void screen_setup_fn() = 0;
+    /// The program is to end: the screen starts nothing more that moves money.
+    virtual void programEnding() {}
 
 protected:
     Screen(Root& owner, const QString& art, const QVariantMap& art_properties = {});

@@ -75,16 +75,17 @@ bool Desktop::holdDisplay(int display) {
     return true;
 }
 
-Desktop::Desktop() {
+Desktop::Desktop(QSize size) {
     // Each test runs in a network of its own, where every display number looks free and a server
     // that prints its number takes no lock, so the number is held here, by a lock that ends with
     // the process. Two servers with one number would write one compiled keymap file and spoil it.
     int display = 100 + static_cast<int>(QCoreApplication::applicationPid() % 400);
     while (!holdDisplay(display))
         ++display;
+    const QString screen = QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height());
     server_.emplace("Xvfb",
                     QStringList{':' + QString::number(display), "-displayfd", "1", "-screen", "0",
-                                "1366x768x24", "-nocursor", "-noreset", "-fbdir", folder_.path()},
+                                screen, "-nocursor", "-noreset", "-fbdir", folder_.path()},
                     QProcessEnvironment::systemEnvironment());
     // When it is ready, the server prints its display number.
     EXPECT_TRUE(eventually([&] {

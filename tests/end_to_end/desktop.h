@@ -25,10 +25,11 @@ private:
 /// Polls for up to `seconds` of real time.
 bool eventually(const std::function<bool()>& condition, int seconds = 30);
 
-/// A real X server of the stage's size, with a real mouse and keyboard, and an empty home folder.
+/// A real X server with one screen of `size` pixels, with a real mouse and keyboard, and an empty
+/// home folder.
 class Desktop {
 public:
-    Desktop();
+    explicit Desktop(QSize size);
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;

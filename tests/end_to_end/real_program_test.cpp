@@ -13,15 +13,35 @@ namespace {
 
 constexpr int period = 30;
 constexpr auto password = "s3cret&+% pw";
+/// How long to wait for what the program shows or traces. Its first frames at a large screen
+/// size, under a sanitizer, on a slow machine, can take most of it.
+constexpr int patience = 120;
 
-/// How far two pictures are apart inside a box.
-double distance(const QImage& a, const QImage& b, const QRect& box) {
+/// How far two pictures of one size are apart.
+double distance(const QImage& a, const QImage& b) {
     double sum = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x)
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
             sum += std::pow(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)), 2);
     }
     return sum;
+}
+
+/// A display that the program is shown on.
+struct Screen {
+    QSize size = Stage::size;
+    /// What the desktop scales programs by: 2 where it is set to 200 %.
+    int pixel_ratio = 1;
+
+    [[nodiscard]] std::string name() const {
+        const std::string pixels =
+            std::to_string(size.width()) + 'x' + std::to_string(size.height());
+        return pixel_ratio == 1 ? pixels : pixels + "_ratio" + std::to_string(pixel_ratio);
+    }
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name();
 }
 
 /// The installed program on a real desktop, against the practice server over HTTP, through a
@@ -30,6 +50,8 @@ double distance(const QImage& a, const QImage& b, const QRect& box) {
 /// looks.
 class RealProgram : public testing::Test {
 protected:
+    explicit RealProgram(Screen screen = {}) : screen_(screen), desktop(screen.size) {}
+
     void SetUp() override {
         ASSERT_EQ(ownNetworkTrouble(), "");
         const QUrl address(TOZARO_UPDATE_SERVER);
@@ -51,35 +73,48 @@ protected:
         environment.insert("QT_LOGGING_RULES", "tozaro.*=true");
         environment.insert("SDL_AUDIODRIVER", "disk");
         environment.insert("SDL_DISKAUDIOFILE", prefix.filePath("sound.raw"));
+        if (screen_.pixel_ratio != 1)
+            environment.insert("QT_SCALE_FACTOR", QString::number(screen_.pixel_ratio));
         program.emplace(prefix.filePath("bin/tozaro"), QStringList(), environment);
     }
 
-    void click(const QString& path) { desktop.click(twin.bounds(path).center()); }
+    /// The program's window fills the screen, and its stage fills the window.
+    [[nodiscard]] QTransform stageToScreen() const {
+        return QTransform::fromScale(screen_.size.width() / double(Stage::size.width()),
+                                     screen_.size.height() / double(Stage::size.height()));
+    }
+
+    void click(const QString& path) {
+        desktop.click(stageToScreen().map(twin.bounds(path).center()));
+    }
 
     /// Waits until the field shows `text`: it must look more like that than like the text with
-    /// any one letter changed, or like no text at all.
-    bool shows(const QString& path, const QString& text, int seconds = 30) {
+    /// any one letter changed, or like no text at all. The twin's window is of the stage's size,
+    /// so what the screen shows is brought to that size.
+    bool shows(const QString& path, const QString& text, int seconds = patience) {
+        const QRect box = twin.bounds(path).toRect();
         const auto drawn = [&](const QString& variant) {
             twin[path].setText(variant);
-            return twin.window().grabWindow();
+            return twin.window().grabWindow().copy(box);
         };
         std::vector<QImage> wrong{drawn("")};
         for (qsizetype place = 0; place < text.size(); ++place)
             wrong.push_back(drawn(QString(text).replace(place, 1, text[place] == '7' ? '1' : '7')));
         const QImage right = drawn(text);
-        const QRect box = twin.bounds(path).toRect();
+        const QRect on_screen = stageToScreen().mapRect(QRectF(box)).toAlignedRect();
         return eventually(
             [&] {
-                const QImage real = desktop.picture();
+                const QImage real = desktop.picture().copy(on_screen).scaled(
+                    box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 return std::ranges::all_of(wrong, [&](const QImage& other) {
-                    return distance(real, right, box) < distance(real, other, box);
+                    return distance(real, right) < distance(real, other);
                 });
             },
             seconds);
     }
 
     /// The first group of `pattern` in the program's traces, once it is there.
-    QString traced(const QString& pattern, int seconds = 30) {
+    QString traced(const QString& pattern, int seconds = patience) {
         const auto found = [&] { return QRegularExpression(pattern).match(program->output()); };
         EXPECT_TRUE(eventually([&] { return found().hasMatch(); }, seconds))
             << pattern.toStdString() << " is not in\n"
@@ -90,7 +125,8 @@ protected:
     void logIn() {
         twin.start();
         ASSERT_TRUE(shows("playername_txt", "Enter User Name")) << program->output().toStdString();
-        traced("configuration");
+        ASSERT_EQ(traced("(configuration received|xml downloading failed)"),
+                  "configuration received");
         click("playername_txt");
         desktop.type("demo");
         click("password_txt");
@@ -122,7 +158,8 @@ protected:
             traced(R"(draw result .*"balance":([\d.]+))", period + 10).toDouble();
         EXPECT_GT(balance, 1210.5);
         EXPECT_TRUE(shows("balance_txt", QString::number(balance, 'f', 2)));
-        desktop.picture().save(SCREENSHOT_DIR "/real-program.png");
+        desktop.picture().save(
+            QString::fromStdString(SCREENSHOT_DIR "/real-program-" + screen_.name() + ".png"));
         click("card12_btn_Close");
         twin.tap("card12_btn_Close");
         ASSERT_TRUE(shows("player_credit_txt", QString::number(balance, 'f', 2)));
@@ -143,6 +180,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    const Screen screen_;
     Desktop desktop;
     QTemporaryDir prefix;
     std::optional<Running> server;
@@ -151,7 +189,21 @@ protected:
     Terminal twin;
 };
 
-TEST_F(RealProgram, LogsInPlaysARoundWithSoundAndLogsOut) {
+/// The program on a screen of each size or density in a table.
+class RealProgramOn : public RealProgram, public testing::WithParamInterface<Screen> {
+protected:
+    RealProgramOn() : RealProgram(GetParam()) {}
+};
+
+std::string nameOf(const testing::TestParamInfo<Screen>& screen) {
+    return screen.param.name();
+}
+
+class RealProgramPlaysOn : public RealProgramOn {};
+INSTANTIATE_TEST_SUITE_P(Screens, RealProgramPlaysOn,
+                         testing::Values(Screen{}, Screen{{1920, 1080}}), nameOf);
+
+TEST_P(RealProgramPlaysOn, LogsInPlaysARoundWithSoundAndLogsOut) {
     QDir().mkpath(SCREENSHOT_DIR);
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(playRound());
@@ -171,6 +223,22 @@ TEST_F(RealProgram, LogsInPlaysARoundWithSoundAndLogsOut) {
     QDirIterator files(desktop.home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext())
         EXPECT_FALSE(contentsOf(files.next()).contains("s3cret")) << files.filePath().toStdString();
+}
+
+/// From the smallest screen to the largest, and at twice the pixels of the stage's own size.
+class RealProgramStartsOn : public RealProgramOn {};
+INSTANTIATE_TEST_SUITE_P(Screens, RealProgramStartsOn,
+                         testing::Values(Screen{{1024, 600}}, Screen{{1280, 800}},
+                                         Screen{{2560, 1440}}, Screen{{3840, 2160}},
+                                         Screen{Stage::size, 2}),
+                         nameOf);
+
+TEST_P(RealProgramStartsOn, LogsInToTheLobbyAndLogsOut) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    click("closeFromLobby");
+    traced(R"(logout .*"success":true)");
+    ASSERT_NO_FATAL_FAILURE(expectEndsWell());
+    EXPECT_EQ(logouts(), 1);
 }
 
 TEST_F(RealProgram, ClosedByTheWindowSystemOnTheLoginScreenItEndsAtOnce) {
@@ -214,6 +282,32 @@ TEST_F(RealProgram, TerminatedInAGameItLogsOutAndEnds) {
     program->terminate();
     ASSERT_NO_FATAL_FAILURE(expectEndsWell());
     EXPECT_EQ(logouts(), 1);
+}
+
+TEST_F(RealProgram, TerminatedWhileAPurchaseIsOnItsWayItShowsTheTicketThenLogsOutOnce) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    eventually([] { return QTime::currentTime().second() % period < 3; }, period + 1);
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    relay->hold("/api/room_lot");
+    click("suite_heart");
+    click("card12_bet_btn");
+    ASSERT_TRUE(eventually([this] { return relay->counts()["/api/room_lot"] == 1; }));
+    program->terminate();
+    traced("Asked to end by SIGTERM");
+    EXPECT_FALSE(eventually([this] { return logouts() > 0; }, 2))
+        << "the purchase is answered first";
+
+    relay->release();
+    ASSERT_NO_FATAL_FAILURE(expectEndsWell());
+    EXPECT_EQ(logouts(), 1);
+    const QString output = program->output();
+    const qsizetype purchase = output.indexOf(QRegularExpression(R"(purchase .*"success":true)"));
+    const qsizetype printed =
+        output.indexOf(QRegularExpression("tozaro.print: ticket \\S+ of G-5"));
+    const qsizetype logout = output.indexOf(QRegularExpression(R"(logout .*"success":true)"));
+    EXPECT_NE(purchase, -1) << output.toStdString();
+    EXPECT_GT(printed, purchase);
+    EXPECT_GT(logout, printed);
 }
 
 } // namespace

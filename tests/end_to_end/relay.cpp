@@ -38,7 +38,7 @@ Relay::Relay(int port, int onward_port) : port_(port), onward_port_(onward_port)
 
 Relay::~Relay() {
     release();
-    server_.stop();
+    server_.stopAtOnce();
 }
 
 std::map<std::string, int> Relay::counts() const {

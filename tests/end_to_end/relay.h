@@ -1,6 +1,6 @@
 #pragma once
 
-#include <httplib.h>
+#include "practice_server/http_server.h"
 
 #include <condition_variable>
 #include <map>
@@ -29,7 +29,7 @@ private:
 
     const int port_;
     const int onward_port_;
-    httplib::Server server_;
+    practice::HttpServer server_;
     mutable std::mutex mutex_;
     std::condition_variable released_;
     std::map<std::string, int> counts_;

@@ -40,19 +40,28 @@ TEST_P(WaitingPurchaseIn, GoesOutOnceAfterTheLastAnswerWhileBettingIsOpen) {
     EXPECT_EQ(balance(), t.server.casino.balance());
 }
 
-TEST_P(WaitingPurchaseIn, GoesOutAtTheCloseOfBettingOnlyWithPrintingOff) {
-    for (const bool printing : {true, false}) {
-        SCOPED_TRACE(printing ? "printing on" : "printing off");
+TEST_P(WaitingPurchaseIn, GoesOutAtTheCloseOfBettingOnlyWithPrintingOffAndElseTellsSo) {
+    const struct {
+        bool printing;
+        bool bet;
+    } cases[] = {{true, true}, {true, false}, {false, true}};
+    for (const auto& [printing, bet] : cases) {
+        SCOPED_TRACE(std::string(printing ? "printing on, " : "printing off, ") +
+                     (bet ? "BET waits" : "BET untouched"));
         t.server.sent.clear();
         enter(game.closes_at + 2);
         if (!printing)
             switchPrintingOff();
         stake(2);
         claimUnknownTicket({.delay = 3s});
-        t.tap(game.bet_btn);
+        if (bet)
+            t.tap(game.bet_btn);
         t.waitUntilLeft(game.closes_at);
         EXPECT_EQ(purchases(), 0);
         EXPECT_FALSE(isBettingOpen(t));
+        // Where BET tells that the board holds too little to buy.
+        EXPECT_EQ(t.text(game.message_txt) == "NO TICKET BOUGHT", printing && bet)
+            << t.text(game.message_txt).toStdString();
 
         t.waitUntilLeft(6);
         EXPECT_EQ(purchases(), printing ? 0 : 1);

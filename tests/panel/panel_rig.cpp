@@ -18,8 +18,9 @@ const KnownGame& gameWithPrefix(const QString& prefix) {
 
 } // namespace
 
-PanelRig::PanelRig(const KnownGame& inside, const Setup& setup) : t(setup), game(inside) {
-    t.enter(game.code);
+PanelRig::PanelRig(const KnownGame& inside, const Setup& setup, std::optional<int> seconds_left)
+    : t(setup), game(inside) {
+    t.enter(game.code, seconds_left);
 }
 
 PanelRig::PanelRig(const QString& prefix, const Setup& setup)

@@ -9,7 +9,8 @@ namespace tozaro::test {
 /// A terminal inside one game, with its info panel at hand. Paths are below the panel's object.
 class PanelRig {
 public:
-    explicit PanelRig(const KnownGame& inside, const Setup& setup = {});
+    explicit PanelRig(const KnownGame& inside, const Setup& setup = {},
+                      std::optional<int> seconds_left = std::nullopt);
     /// Inside the game of this prefix.
     explicit PanelRig(const QString& prefix, const Setup& setup = {});
 

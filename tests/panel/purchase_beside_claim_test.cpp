@@ -31,28 +31,28 @@ TEST(PurchaseBesideAClaim, WaitsForItsAnswerSoThatTheBalanceCountsTheTicketOnce)
     const std::vector<std::pair<Way, const Order*>> rounds{{Way::claim_box, &purchase_first},
                                                            {Way::claim, &claim_first},
                                                            {Way::claim_all, &purchase_first}};
-    // What one chip on the game's spot wins: the digit 9 times, a card of twenty 18 times and a
-    // roulette number 36 times.
-    for (const auto& [prefix, wins] : {std::pair{"mono", 9}, {"card20", 18}, {"amr", 36}}) {
-        SCOPED_TRACE(prefix);
+    for (const KnownGame& game : oneOfEachFamily()) {
+        SCOPED_TRACE(game.prefix.toStdString());
+        const int chip = game.chip;
+        const int wins = chip * game.spot_pays;
         // A winning ticket of one chip for each round, and as much again as one of them wins.
-        PanelRig p(prefix, {.casino = {.balance = 3.0 + wins}});
+        PanelRig p(game, {.casino = {.balance = 3.0 * chip + wins}});
         Terminal& t = p.t;
-        t.tap(p.game.prefix + "_autoclaim_enable_btn");
+        t.tap(game.prefix + "_autoclaim_enable_btn");
         const QStringList won{p.buy(), p.buy(), p.buy()};
-        p.playOutDraw(p.game.winner);
+        p.playOutDraw(game.winner);
 
         for (const auto& [way, order] : rounds) {
             SCOPED_TRACE(order->name);
             // All of it on the board: counting the ticket twice would leave nothing for a chip.
-            t.tap(p.game.spot, static_cast<int>(p.balance().toDouble()));
+            t.tap(game.spot, static_cast<int>(p.balance().toDouble()) / chip);
             ASSERT_EQ(p.balance(), "0.00");
             ASSERT_EQ(t.root().sfs_global.total_bet, wins);
             const QString operation = way == Way::claim_all ? "allprize_pay" : "prize_pay";
             if (way == Way::claim_box) {
-                t.type(p.game.prefix + "_claim_txt", won[0]);
+                t.type(game.prefix + "_claim_txt", won[0]);
                 orderNext(t, operation, *order);
-                t.tap(p.game.prefix + "_claim_btn");
+                t.tap(game.prefix + "_claim_btn");
             } else {
                 p.open();
                 p.tap("unclaimed_btn");
@@ -61,7 +61,7 @@ TEST(PurchaseBesideAClaim, WaitsForItsAnswerSoThatTheBalanceCountsTheTicketOnce)
                 p.tap(way == Way::claim ? "btn_claim" : "btn_allClaim");
                 p.tap("close_btn");
             }
-            t.tap(p.game.bet_btn);
+            t.tap(game.bet_btn);
             EXPECT_EQ(t.server.count("room_lot"), 0);
 
             t.wait(both_answered);
@@ -71,7 +71,7 @@ TEST(PurchaseBesideAClaim, WaitsForItsAnswerSoThatTheBalanceCountsTheTicketOnce)
             EXPECT_EQ(p.balance(), p.serverBalance());
             EXPECT_EQ(p.balance(), QString::number(wins, 'f', 2));
             p.stake();
-            EXPECT_EQ(t.root().sfs_global.total_bet, 1) << "a chip that the balance covers";
+            EXPECT_EQ(t.root().sfs_global.total_bet, chip) << "a chip that the balance covers";
         }
         EXPECT_EQ(t.server.casino.tickets().size(), 6);
     }

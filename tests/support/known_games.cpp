@@ -36,6 +36,7 @@ std::vector<KnownGame> makeGames() {
          .spot = "mono_bet3",
          .winner = 3,
          .chip = 1,
+         .spot_pays = 9,
          .close_btn = "mono_close_btn",
          .balance_txt = "mono_balance_txt",
          .total_txt = "mono_total_bet_txt",
@@ -62,6 +63,7 @@ std::vector<KnownGame> makeGames() {
          .spot = "double_window.point_42",
          .winner = 42,
          .chip = 2,
+         .spot_pays = 90,
          .bet_btn = "double_buy_btn",
          .close_btn = "double_closeGame",
          .balance_txt = "double_balance_txt",
@@ -100,6 +102,7 @@ std::vector<KnownGame> makeGames() {
          .spot = "tripple_window_0.point_42",
          .winner = 42,
          .chip = 1,
+         .spot_pays = 900,
          .bet_btn = "triple_buy_btn",
          .repeat_btn = "tripple_previous_btn",
          .close_btn = "tripple_closeGame",
@@ -146,6 +149,7 @@ std::vector<KnownGame> makeGames() {
          .spot = "spade_12",
          .winner = 5,
          .chip = 2,
+         .spot_pays = 10,
          .five_chip = "chip_1",
          .label = "12 Cards",
          .rules_page = 4,
@@ -162,6 +166,7 @@ std::vector<KnownGame> makeGames() {
          .spot = "spade_14",
          .winner = 13,
          .chip = 2,
+         .spot_pays = 14,
          .five_chip = "chip_1",
          .label = "16 Cards",
          .rules_page = 5,
@@ -178,6 +183,7 @@ std::vector<KnownGame> makeGames() {
          .spot = "bet32",
          .winner = 32,
          .chip = 1,
+         .spot_pays = 45,
          .label = "52 Cards",
          .banner_txt = "card52_msg.txt_msg",
          .rules_page = 7,
@@ -200,6 +206,7 @@ std::vector<KnownGame> makeGames() {
          .spot = "bet7",
          .winner = 7,
          .chip = 1,
+         .spot_pays = 18,
          .countdown_at_42 = "",
          .label = "20 Cards",
          .banner_txt = "card20_msg.txt_msg",
@@ -222,6 +229,7 @@ std::vector<KnownGame> makeGames() {
          .spot = "bet7",
          .winner = 7,
          .chip = 1,
+         .spot_pays = 21,
          .panel = "card24_info_panel",
          .countdown_at_42 = "",
          .refunds_at_fetch = false,
@@ -246,6 +254,7 @@ std::vector<KnownGame> makeGames() {
          .spot = "bet_mc.pt17",
          .winner = 17,
          .chip = 1,
+         .spot_pays = 36,
          .panel = "amr_info_panel",
          .period = 80,
          .sync_at = 60,
@@ -270,6 +279,16 @@ std::vector<KnownGame> makeGames() {
 const std::vector<KnownGame>& knownGames() {
     static const std::vector<KnownGame> games = makeGames();
     return games;
+}
+
+std::vector<KnownGame> oneOfEachFamily() {
+    std::vector<KnownGame> firsts;
+    for (const KnownGame& game : knownGames()) {
+        if (std::ranges::none_of(
+                firsts, [&](const KnownGame& first) { return first.family() == game.family(); }))
+            firsts.push_back(game);
+    }
+    return firsts;
 }
 
 const KnownGame& knownGame(const QString& code) {

@@ -86,6 +86,9 @@ struct GridFacts {
     Duration hold_period;
 };
 
+/// The kinds of game: each shares its screens' parts with the others of its kind.
+enum class Family { cards, digits, roulette };
+
 /// What a player knows of a game. It is written out here, apart from the terminal's own rows,
 /// so that a mistake in those shows. Where the games differ, a test asks a column, never a name.
 struct KnownGame {
@@ -97,6 +100,9 @@ struct KnownGame {
     QString spot;
     int winner;
     int chip;
+    /// What one chip on `spot` wins at the practice server when `winner` comes out, the chip
+    /// included.
+    int spot_pays;
     QString bet_btn = prefix + "_bet_btn";
     QString repeat_btn = prefix + "_previous_btn";
     QString close_btn = prefix + "_btn_Close";
@@ -182,9 +188,17 @@ struct KnownGame {
     /// The picture of the wheel, whose width the spin's floor turns, where no ring of the wheel
     /// tells its `diameter`.
     QString wheel_picture = "";
+
+    [[nodiscard]] Family family() const {
+        if (card_facts)
+            return Family::cards;
+        return has_ball ? Family::roulette : Family::digits;
+    }
 };
 
 const std::vector<KnownGame>& knownGames();
+/// The first known game of each family.
+std::vector<KnownGame> oneOfEachFamily();
 /// The game of that code; throws for a code that no known game has.
 const KnownGame& knownGame(const QString& code);
 void PrintTo(const KnownGame& game, std::ostream* out);

@@ -1,6 +1,7 @@
 #include "support/terminal.h"
 
 #include "games/all_games.h"
+#include "scene/display.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -56,6 +57,9 @@ void Terminal::start() {
             game = *other;
     }
     root_ = std::make_unique<Root>(platform, *window_, options_.address, std::move(games));
+    // Each frame shows every picture that it holds, however long that takes to paint, so that
+    // what is drawn is the same from run to run.
+    root_->stage.display().pictures.setLongestWait(std::chrono::hours(1));
     window_->show();
     window_->requestActivate();
     QCoreApplication::processEvents();
@@ -201,6 +205,8 @@ void Terminal::draw() {
 }
 
 QString Terminal::screenshot(const QString& name) {
+    // A screen whose pictures were still being painted shows them a frame or so later.
+    root_->stage.display().pictures.finishPainting();
     QCoreApplication::processEvents();
     expectPlainTexts(*window_->contentItem());
     QDir().mkpath(SCREENSHOT_DIR);

@@ -70,8 +70,8 @@ public:
     QRectF bounds(const QString& path);
     /// The point of the window at which a point of the stage is drawn.
     [[nodiscard]] QPointF inWindow(QPointF stage_point) const;
-    /// Saves build/screenshots/<name>.png and tells its path. Fails the test if the screen holds
-    /// a text that would be read as markup.
+    /// Saves build/screenshots/<name>.png and tells its path, once every picture is painted. Fails
+    /// the test if the screen holds a text that would be read as markup.
     QString screenshot(const QString& name);
     /// Lays out and draws what has changed.
     void draw();

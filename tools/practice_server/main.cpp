@@ -1,10 +1,9 @@
 #include "practice_server/casino.h"
+#include "practice_server/http_server.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QUrlQuery>
-
-#include <httplib.h>
 
 #include <csignal>
 #include <cstdio>
@@ -63,7 +62,7 @@ Settings readCommandLine(const QCoreApplication& application) {
 }
 
 /// Returns the port taken.
-int bindTo(httplib::Server& server, int port) {
+int bindTo(practice::HttpServer& server, int port) {
     // httplib's own choice, SO_REUSEPORT, would let a second server share the port unnoticed.
     server.set_socket_options([](socket_t socket) {
         const int on = 1;
@@ -88,7 +87,7 @@ practice::Request requestFrom(const httplib::Request& http, const std::string& b
     return request;
 }
 
-void route(httplib::Server& server, practice::Casino& casino) {
+void route(practice::HttpServer& server, practice::Casino& casino) {
     const auto answer = [&casino](const practice::Request& request, httplib::Response& out) {
         static std::mutex one_at_a_time;
         const std::scoped_lock lock(one_at_a_time);
@@ -128,8 +127,8 @@ void serve(Settings settings) {
     sigaddset(&stop_signals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
-    httplib::Server server;
-    server.set_keep_alive_timeout(1); // an idle connection holds up the stop for this long
+    practice::HttpServer server;
+    server.set_keep_alive_timeout(1); // between requests; the first has longer
     const int port = bindTo(server, settings.port);
     settings.options.address = QStringLiteral("http://%1:%2").arg(host).arg(port);
     practice::Casino casino(settings.options, [] { return QDateTime::currentDateTime(); });
@@ -141,7 +140,7 @@ void serve(Settings settings) {
     announce(settings.options);
     int received = 0;
     sigwait(&stop_signals, &received);
-    server.stop();
+    server.stopAtOnce();
 }
 
 } // namespace

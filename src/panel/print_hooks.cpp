@@ -1,0 +1,29 @@
+#include "panel/print_hooks.h"
+
+#include <QLoggingCategory>
+
+namespace tozaro {
+namespace {
+
+Q_LOGGING_CATEGORY(prints, "tozaro.print", QtWarningMsg)
+
+} // namespace
+
+void PrintHooks::print_purchased_ticket_fn(const PurchasedTicket& ticket) {
+    qCDebug(prints).noquote() << "ticket" << ticket.coupon_code << "of" << ticket.game_code;
+}
+
+void PrintHooks::print_cancel_ticket_fn(const CancelledTicket& ticket) {
+    qCDebug(prints).noquote() << "cancel of" << ticket.coupon_code;
+}
+
+void PrintHooks::print_claim_ticket_fn(const ClaimedTicket& ticket) {
+    qCDebug(prints).noquote() << "claim of" << ticket.coupon_code;
+}
+
+void PrintHooks::print_accounts_fn(const AccountReport& report) {
+    qCDebug(prints).noquote() << "account report from" << report.from_date << "to"
+                              << report.to_date;
+}
+
+} // namespace tozaro
