@@ -68,7 +68,7 @@ public:
 
     /// Whether a raster that is kept is still being painted.
     [[nodiscard]] bool isPainting() const;
-    /// Waits until every raster that is kept is painted, and tells of it as they come.
+    /// Waits until every raster that is kept is painted, then tells of it.
     void finishPainting();
     /// For a test that makes painting slow.
     void setGate(Raster::Gate gate);

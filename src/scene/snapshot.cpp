@@ -11,6 +11,25 @@
 namespace tozaro {
 namespace {
 
+/// Below 1, so that the renderer takes nothing in the picture for opaque: one square, opaque
+/// rectangle would have it leave the whole ground of the picture black, as it does in a layer.
+/// Painted, it is a 256th short of 1.
+constexpr qreal all_but_opaque = 0.999;
+
+/// Whether the renderer would take one of the items in `item` for opaque.
+bool holdsOpaqueSquare(const QQuickItem& item) {
+    for (const QQuickItem* child : item.childItems()) {
+        if (!child->isVisible() || child->opacity() < 1)
+            continue;
+        if (child->inherits("QQuickRectangle") && child->property("radius").toReal() == 0 &&
+            child->property("color").value<QColor>().alpha() == 255)
+            return true;
+        if (holdsOpaqueSquare(*child))
+            return true;
+    }
+    return false;
+}
+
 Picture* unpaintedPictureIn(const QQuickItem& item) {
     for (QQuickItem* child : item.childItems()) {
         auto* picture = qobject_cast<Picture*>(child);
@@ -24,10 +43,13 @@ Picture* unpaintedPictureIn(const QQuickItem& item) {
 
 } // namespace
 
-Snapshot::Snapshot(QQuickItem* parent) : QQuickItem(parent), holder_(new QQuickItem) {
+Snapshot::Snapshot(QQuickItem* parent)
+    : QQuickItem(parent), holder_(new QQuickItem), veil_(new QQuickItem) {
     setFlag(ItemHasContents);
     holder_->setParent(this);
     holder_->setParentItem(this);
+    veil_->setParent(holder_);
+    veil_->setParentItem(holder_);
 }
 
 Snapshot::~Snapshot() = default;
@@ -50,9 +72,9 @@ void Snapshot::componentComplete() {
 
 void Snapshot::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    // What QML gives it goes into the holder, which alone is drawn into the picture.
+    // What QML gives it goes into the veil, in the holder, which alone is drawn into the picture.
     if (change == ItemChildAddedChange && holder_ && data.item != holder_)
-        data.item->setParentItem(holder_);
+        data.item->setParentItem(veil_);
     if ((change == ItemVisibleHasChanged || change == ItemSceneChange) && picture_.isNull())
         takeSoon();
 }
@@ -60,6 +82,7 @@ void Snapshot::itemChange(ItemChange change, const ItemChangeData& data) {
 void Snapshot::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     holder_->setSize(now.size());
+    veil_->setSize(now.size());
     if (now.size() != before.size())
         takeSoon();
 }
@@ -101,6 +124,7 @@ void Snapshot::take() {
             connect(unpainted, &Picture::painted, this, &Snapshot::take, Qt::SingleShotConnection);
         return;
     }
+    veil_->setOpacity(holdsOpaqueSquare(*veil_) ? all_but_opaque : 1);
     taking_ = holder_->grabToImage(size);
     if (!taking_)
         return;

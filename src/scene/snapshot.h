@@ -17,7 +17,8 @@ class Display;
 /// or not. The picture has as many pixels as its box covers in the window, as a `Picture` does,
 /// unless `textureSize` says otherwise. Its children must look the same for as long as it shows
 /// them; a new size in pixels, as when the window changes its size or density, has them drawn
-/// again. It waits for the pictures among them to be painted.
+/// again. It waits for the pictures among them to be painted. Unlike a layer, it keeps its ground
+/// clear around an opaque square rectangle.
 /// Use: Snapshot { width: 400; height: 400; Rectangle { ... } }
 class Snapshot : public QQuickItem {
     Q_OBJECT
@@ -46,8 +47,11 @@ private:
     [[nodiscard]] QSize pictureSize() const;
 
     Display* display_ = nullptr;
-    /// Holds the children, and is drawn only until the picture is taken.
+    /// Is drawn only until the picture is taken.
     QQuickItem* holder_ = nullptr;
+    /// In the holder, holds the children; it fades them by a hair where the renderer would
+    /// otherwise leave the picture's ground black.
+    QQuickItem* veil_ = nullptr;
     QSize texture_size_;
     QImage picture_;
     QSharedPointer<QQuickItemGrabResult> taking_;

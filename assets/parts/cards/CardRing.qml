@@ -30,9 +30,6 @@ Item {
         Snapshot {
             width: ring.width
             height: ring.height
-            // qmllint disable type
-            textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
-            // qmllint enable type
 
             Rectangle {
                 anchors.fill: parent
@@ -56,7 +53,6 @@ Item {
                     height: ring.height / 2
                     transformOrigin: Item.Bottom
                     rotation: (index + 0.5) * box.step
-                    // One square, opaque rectangle would turn the snapshot's whole ground black.
                     radius: 1
                     color: Qt.darker(Theme.gold, 1.1)
                 }

@@ -80,9 +80,6 @@ Item {
         Snapshot {
             width: ring.width
             height: ring.height
-            // qmllint disable type
-            textureSize: Qt.size(Math.ceil(width * Display.scaleX), Math.ceil(height * Display.scaleY))
-            // qmllint enable type
 
             Shape {
                 anchors.fill: parent
@@ -121,9 +118,7 @@ Item {
                     font.bold: true
                     text: modelData
 
-                    // Upside down, 6 and 9 would pass for each other. The bar is rounded because one
-                    // opaque rectangle, such as a font's underline, turns the whole ground of the
-                    // snapshot's picture black.
+                    // Upside down, 6 and 9 would pass for each other: a rounded bar tells them apart.
                     Rectangle {
                         x: figure.width * 0.2
                         y: figure.baselineOffset + height
