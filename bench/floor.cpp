@@ -1,8 +1,10 @@
 #include "floor.h"
 
+#include "scene/stage.h"
 #include "support/staged_art.h"
 
 #include <QPainter>
+#include <QRadialGradient>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -46,6 +48,8 @@ Timing measureFloor(int diameter, QSize window) {
             .arg(QUrl::fromLocalFile(disc).toString())
             .toUtf8();
     test::StagedArt staged(art.constData(), window);
+    if (!staged.item)
+        throw std::runtime_error("the floor's scene could not be made");
     QQuickItem* picture = staged.item->childItems().at(0);
     QCoreApplication::processEvents();
 

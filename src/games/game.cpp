@@ -8,7 +8,7 @@ Game::Game(Root& owner, const GameRow& game_row, PrintHooks& printer)
       total_txt_(scene[row.furniture.total_txt]),
       chips_(scene, row.chips, sfs_global, root.stage.pointer()),
       cycle_(root, row.descriptor, row.cycle, *this),
-      purchase_(root.server, sfs_global, row.descriptor.game_code),
+      purchase_(root.requests, root.server, sfs_global, row.descriptor.game_code),
       panel_(root, scene, row.descriptor, row.panel, *this, printer) {}
 
 Game::~Game() {
@@ -35,6 +35,10 @@ void Game::screen_setup_fn() {
 
 void Game::programEnding() {
     const bool bought_nothing = panel_.actions().isAwaited();
+    // Betting looks as it does once it has closed, and says so where it said "place your chips",
+    // also while a purchase has it closed.
+    if (isBettingOpen() || sfs_global.buy_send)
+        sayNoMorePlay();
     disableBetting_fn();
     if (bought_nothing)
         messages.say(row.purchase.unbought_text);
@@ -94,9 +98,7 @@ void Game::closeBetting(bool again) {
     const bool bet_waited = panel_.actions().isAwaited();
     disableBetting_fn();
     panel_.hide();
-    if (!row.no_more_text.isEmpty())
-        messages.say(row.no_more_text);
-    messages.showLabel("no_more");
+    sayNoMorePlay();
     if (!again)
         Play_Sound(row.no_more_sound);
     // While an earlier draw is still on show, what lies on the board was not meant for this one.
@@ -106,6 +108,12 @@ void Game::closeBetting(bool again) {
         buyBoard(cycle_.untilFetch());
     else if (bet_waited)
         messages.say(row.purchase.unbought_text);
+}
+
+void Game::sayNoMorePlay() const {
+    if (!row.no_more_text.isEmpty())
+        messages.say(row.no_more_text);
+    messages.showLabel("no_more");
 }
 
 void Game::prepareDraw() {

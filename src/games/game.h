@@ -65,6 +65,8 @@ private:
     void enableBetting_fn();
     void disableBetting_fn();
     void invitePlayer();
+    /// What the close of betting tells.
+    void sayNoMorePlay() const;
     /// Plays a sound that no game's own sound switch silences.
     void announce(const Sound& sound);
     [[nodiscard]] bool canOpenBetting(int from) const;

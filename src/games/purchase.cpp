@@ -11,23 +11,27 @@ void Purchase::send(const Board& board, const OnReply& accepted, const Task& los
     form.add("total_bet_amount", sfs_global_.total_bet.plain());
 
     sfs_global_.buy_send = true;
-    // It counts while the request's callbacks live: until its answer has been handled, when the
-    // request is over, or until the screen has gone.
+    // It counts until its answer has been handled or the request is over, also once the screen
+    // has gone: a logout waits for it, so that the server has settled the ticket by then.
     const Outstanding::Token out = sfs_global_.money_out.token();
-    request_ = server_.post(
+    requests_.post(
         sfs_global_.sfs_room_lot, form,
-        [this, accepted, lost, out](const Reply& reply) {
-            const Handle answered = std::move(request_);
-            server_.trace("purchase ", reply);
-            sfs_global_.buy_send = false;
+        [self = self_, accepted, lost, out](const Reply& reply) {
+            Purchase* const purchase = *self;
+            if (!purchase)
+                return;
+            purchase->server_.trace("purchase ", reply);
+            purchase->sfs_global_.buy_send = false;
             if (reply.strictSuccess() == true)
                 accepted(reply);
             else
                 lost();
         },
-        [this, lost, out](Failure) {
-            const Handle answered = std::move(request_);
-            sfs_global_.buy_send = false;
+        [self = self_, lost, out](Failure) {
+            Purchase* const purchase = *self;
+            if (!purchase)
+                return;
+            purchase->sfs_global_.buy_send = false;
             lost();
         });
 }

@@ -25,18 +25,24 @@ struct PurchaseRules {
 /// Buys the board as one ticket. One purchase is on its way at a time, and it is never sent twice.
 class Purchase {
 public:
-    Purchase(Server& server, global& sfs_global, QString game_code)
-        : server_(server), sfs_global_(sfs_global), game_code_(std::move(game_code)) {}
+    Purchase(Requests& requests, Server& server, global& sfs_global, QString game_code)
+        : requests_(requests), server_(server), sfs_global_(sfs_global),
+          game_code_(std::move(game_code)) {}
+    Purchase(const Purchase&) = delete;
+    Purchase& operator=(const Purchase&) = delete;
+    /// An answer still on its way reaches nothing, but is waited for all the same.
+    ~Purchase() { *self_ = nullptr; }
 
     /// `lost` is a refusal, an unreadable reply or a failure: only the server then knows whether
     /// there is a ticket.
     void send(const Board& board, const OnReply& accepted, const Task& lost);
 
 private:
+    Requests& requests_;
     Server& server_;
     global& sfs_global_;
     QString game_code_;
-    Handle request_;
+    std::shared_ptr<Purchase*> self_ = std::make_shared<Purchase*>(this);
 };
 
 } // namespace tozaro

@@ -8,7 +8,7 @@ namespace tozaro {
 TicketActions::TicketActions(const PanelContext& panel, HistoryView& history)
     : panel_(panel), history_(history),
       reprint_hook_(panel.frame["btn_reprint"].on(Event::press, [this] {
-          if (!reprint_out_)
+          if (!reprints_out_.any())
               actOnSelected(&TicketActions::reprint_fn);
       })) {}
 
@@ -26,7 +26,8 @@ void TicketActions::hookBettingControls(Handles& hooks) {
         Event::press, [this] { actOnSelected(&TicketActions::cancel_ticket_fn); });
 }
 
-void TicketActions::send(const Operation& operation, const Form& form) const {
+void TicketActions::send(const Operation& operation, const Form& form,
+                         std::vector<Outstanding::Token> counts) const {
     Root& root = panel_.root;
     const int screen = panel_.game.screen;
     const auto receiver = [&root, screen] {
@@ -35,9 +36,10 @@ void TicketActions::send(const Operation& operation, const Form& form) const {
     };
     // Each counts for as long as the request's callbacks live: until its reply has been applied,
     // so that a purchase that waited goes out from its balance.
-    std::vector<Outstanding::Token> counts;
-    if (operation.settles)
-        counts = {settling().token(), panel_.sfs_global.money_out.token()};
+    if (operation.settles) {
+        counts.push_back(settling().token());
+        counts.push_back(panel_.sfs_global.money_out.token());
+    }
     const auto completed = [&root, receiver, operation, counts](const Reply& reply) {
         root.server.trace(operation.trace_label, reply);
         TicketActions* actions = receiver();
@@ -186,12 +188,10 @@ void TicketActions::reprint_fn(const QString& coupon_code) {
         panel_.root.server.traceReceived(coupon_code);
     send({panel_.sfs_global.sfs_coupon_repeat, "reprint completed ",
           &TicketActions::completed_reprint_fn, &TicketActions::ioerror_reprint_fn, false},
-         formFor(coupon_code));
-    reprint_out_ = true;
+         formFor(coupon_code), {reprints_out_.token()});
 }
 
 bool TicketActions::completed_reprint_fn(const Reply& reply) {
-    reprint_out_ = false;
     const ReprintRules& rules = panel_.row.reprint;
     if (reply.refused())
         panel_.tell(reply["message"].text());
@@ -209,7 +209,6 @@ bool TicketActions::completed_reprint_fn(const Reply& reply) {
 void TicketActions::ioerror_reprint_fn(Failure failure) {
     Server::trace(failure == Failure::transport ? "io reprint error....."
                                                 : "security reprint error.....");
-    reprint_out_ = false;
 }
 
 void TicketActions::printPurchase(const Record& reply) const {

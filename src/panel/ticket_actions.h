@@ -35,7 +35,9 @@ private:
         bool settles = true;
     };
 
-    void send(const Operation& operation, const Form& form) const;
+    /// `counts` go with the request's callbacks, as do those of an action that settles.
+    void send(const Operation& operation, const Form& form,
+              std::vector<Outstanding::Token> counts = {}) const;
     [[nodiscard]] Outstanding& settling() const;
     [[nodiscard]] Form formFor(const QString& coupon_code) const;
     /// Empties the message line, and passes the selected ticket's code, if any, to `action`.
@@ -66,7 +68,8 @@ private:
     const PanelContext& panel_;
     HistoryView& history_;
     bool claims_locked_ = false;
-    bool reprint_out_ = false;
+    /// A reprint is on its way: REPRINT waits for its answer.
+    Outstanding reprints_out_;
     Handle reprint_hook_;
 };
 

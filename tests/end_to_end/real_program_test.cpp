@@ -175,6 +175,19 @@ protected:
 
     int logouts() const { return relay->counts()["/api/player_out"]; }
 
+    /// Buys a ticket in Zeriv Izezu, whose purchase the relay holds, and sends a SIGTERM.
+    void terminateWhileBuying() {
+        ASSERT_NO_FATAL_FAILURE(logIn());
+        eventually([] { return QTime::currentTime().second() % period < 3; }, period + 1);
+        ASSERT_NO_FATAL_FAILURE(enterGame());
+        relay->hold("/api/room_lot");
+        click("suite_heart");
+        click("card12_bet_btn");
+        ASSERT_TRUE(eventually([this] { return relay->counts()["/api/room_lot"] == 1; }));
+        program->terminate();
+        traced("Asked to end by SIGTERM");
+    }
+
     static QByteArray contentsOf(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -285,15 +298,7 @@ TEST_F(RealProgram, TerminatedInAGameItLogsOutAndEnds) {
 }
 
 TEST_F(RealProgram, TerminatedWhileAPurchaseIsOnItsWayItShowsTheTicketThenLogsOutOnce) {
-    ASSERT_NO_FATAL_FAILURE(logIn());
-    eventually([] { return QTime::currentTime().second() % period < 3; }, period + 1);
-    ASSERT_NO_FATAL_FAILURE(enterGame());
-    relay->hold("/api/room_lot");
-    click("suite_heart");
-    click("card12_bet_btn");
-    ASSERT_TRUE(eventually([this] { return relay->counts()["/api/room_lot"] == 1; }));
-    program->terminate();
-    traced("Asked to end by SIGTERM");
+    ASSERT_NO_FATAL_FAILURE(terminateWhileBuying());
     EXPECT_FALSE(eventually([this] { return logouts() > 0; }, 2))
         << "the purchase is answered first";
 
@@ -302,12 +307,20 @@ TEST_F(RealProgram, TerminatedWhileAPurchaseIsOnItsWayItShowsTheTicketThenLogsOu
     EXPECT_EQ(logouts(), 1);
     const QString output = program->output();
     const qsizetype purchase = output.indexOf(QRegularExpression(R"(purchase .*"success":true)"));
-    const qsizetype printed =
-        output.indexOf(QRegularExpression("tozaro.print: ticket \\S+ of G-5"));
+    const qsizetype printed = output.indexOf(QRegularExpression("tozaro.print: ticket of G-5"));
     const qsizetype logout = output.indexOf(QRegularExpression(R"(logout .*"success":true)"));
     EXPECT_NE(purchase, -1) << output.toStdString();
     EXPECT_GT(printed, purchase);
     EXPECT_GT(logout, printed);
+}
+
+TEST_F(RealProgram, TerminatedWhileAPurchaseGoesUnansweredItLogsOutOnceThePurchaseTimesOut) {
+    ASSERT_NO_FATAL_FAILURE(terminateWhileBuying());
+    // A request has 10 seconds for its answer.
+    EXPECT_FALSE(eventually([this] { return logouts() > 0; }, 8)) << "the purchase may still come";
+
+    ASSERT_NO_FATAL_FAILURE(expectEndsWell());
+    EXPECT_EQ(logouts(), 1);
 }
 
 } // namespace

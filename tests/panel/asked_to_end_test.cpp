@@ -21,6 +21,19 @@ bool drawsBettingOpen(QQuickItem* item) {
     return std::ranges::any_of(item->childItems(), drawsBettingOpen);
 }
 
+/// Whether the message line or the banner still asks for chips.
+bool invitesChips(Terminal& t, const KnownGame& game) {
+    if (t.text(game.message_txt).compare("PLACE YOUR CHIPS", Qt::CaseInsensitive) == 0)
+        return true;
+    if (game.banner_txt.isEmpty())
+        return false;
+    // A banner with a labelled frame for each message, or one with a text of its own.
+    const QString banner = game.banner_txt.section('.', 0, 0);
+    if (game.banner_txt.endsWith(".txt_msg"))
+        return t.shown(banner) && t[banner + ".contents"].label() == "place_chip";
+    return t.text(game.banner_txt).compare("PLACE YOUR CHIPS", Qt::CaseInsensitive) == 0;
+}
+
 /// A game of each family, entered with 40 seconds left.
 class AskedToEnd : public testing::Test {
 protected:
@@ -45,6 +58,7 @@ TEST_F(AskedToEnd, NothingThatMovesMoneyGoesOutAfterwardsAndBettingIsShownClosed
         t.tap(game.spot, 2);
         t.type(game.prefix + "_claim_txt", "T1");
         const QString staked = t.text(game.total_txt);
+        ASSERT_TRUE(invitesChips(t, game));
         visit.p.openOnTicket();
         ASSERT_TRUE(drawsBettingOpen(t.root().stage.root().item()));
 
@@ -52,6 +66,7 @@ TEST_F(AskedToEnd, NothingThatMovesMoneyGoesOutAfterwardsAndBettingIsShownClosed
         EXPECT_EQ(t.server.count("player_out"), 1);
         EXPECT_FALSE(isBettingOpen(t));
         EXPECT_FALSE(drawsBettingOpen(t.root().stage.root().item()));
+        EXPECT_FALSE(invitesChips(t, game)) << "it says what the close of betting says";
         for (const char* button : {"btn_claim", "btn_allClaim", "btn_cancel", "close_btn"})
             visit.p.tap(button);
         // Some screens hide what cannot be touched while betting is closed.
@@ -80,6 +95,8 @@ TEST_F(AskedToEnd, WhatIsOnItsWayIsAnsweredAndShownBeforeTheOneLogout) {
         std::function<bool(Visit&)> handled;
         /// What the message says as soon as the close is asked for, if it matters.
         QString told = "";
+        /// What the player does after the close was asked for.
+        std::function<void(Visit&)> then = [](Visit&) {};
     };
     const Case cases[] = {
         {"a purchase",
@@ -117,6 +134,14 @@ TEST_F(AskedToEnd, WhatIsOnItsWayIsAnsweredAndShownBeforeTheOneLogout) {
          [](Visit& v) {
              return v.p.balance() == v.p.serverBalance() && v.t.printer.cancels.size() == 1;
          }},
+        {"a purchase, and the player goes to the lobby",
+         [](Visit& v) {
+             v.t.server.script("room_lot", {.delay = 3s});
+             v.t.tap(v.game.spot);
+             v.t.tap(v.game.bet_btn);
+         },
+         [](Visit& v) { return v.t.screen() == lobby_screen; }, "",
+         [](Visit& v) { v.t.tap(v.game.close_btn); }},
     };
     for (const KnownGame& game : oneOfEachFamily()) {
         for (const Case& one : cases) {
@@ -131,6 +156,8 @@ TEST_F(AskedToEnd, WhatIsOnItsWayIsAnsweredAndShownBeforeTheOneLogout) {
                             }});
             t.device.askToEnd();
             EXPECT_FALSE(isBettingOpen(t));
+            EXPECT_FALSE(invitesChips(t, game));
+            one.then(visit);
             if (!one.told.isEmpty()) {
                 EXPECT_EQ(t.text(game.message_txt), one.told);
             }

@@ -277,23 +277,14 @@ TEST(PrintHooks, GetClaimsAndCancelsWhileTheirSwitchesAreOn) {
 }
 
 TEST(PrintHooks, GetAReprintAsTheyGotThePurchase) {
-    struct Case {
-        const char* prefix;
-        const char* text;
-        bool despite_the_switch;
-    };
-    for (const Case& each :
-         {Case{"mono", "Ticket Reprinted Successfully", false}, Case{"double", "", false},
-          Case{"triple", "Ticket Reprinted Successfully", false},
-          Case{"card52", "TICKET REPRINTED", true},
-          Case{"amr", "Ticket Reprinted Successfully", true}}) {
-        SCOPED_TRACE(each.prefix);
-        PanelRig p(each.prefix);
+    for (const KnownGame& game : knownGames()) {
+        SCOPED_TRACE(game.prefix.toStdString());
+        PanelRig p(game);
         p.buy();
         p.open();
         p.select(0);
         p.tap("btn_reprint");
-        EXPECT_EQ(p.message(), each.text);
+        EXPECT_EQ(p.message(), game.reprinted_text);
         const std::vector<PurchasedTicket>& printed = p.t.printer.tickets;
         ASSERT_EQ(printed.size(), 2);
         const auto fieldsOf = [](const PurchasedTicket& ticket) {
@@ -305,8 +296,8 @@ TEST(PrintHooks, GetAReprintAsTheyGotThePurchase) {
 
         p.t.tap(p.game.prefix + "_print_enable_btn");
         p.tap("btn_reprint");
-        EXPECT_EQ(printed.size(), each.despite_the_switch ? 3 : 2);
-        EXPECT_EQ(p.message(), each.despite_the_switch ? each.text : "");
+        EXPECT_EQ(printed.size(), game.reprints_despite_print_switch ? 3 : 2);
+        EXPECT_EQ(p.message(), game.reprints_despite_print_switch ? game.reprinted_text : "");
     }
 }
 

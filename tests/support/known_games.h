@@ -165,6 +165,10 @@ struct KnownGame {
     ActionTells tells;
     /// A cancel is judged by the reply's status rather than by its success.
     bool cancel_judged_by_status = false;
+    /// What the history's message line says once a reprint is accepted, and whether the print
+    /// hook gets the reprinted ticket while the screen's print switch is off.
+    QString reprinted_text = "Ticket Reprinted Successfully";
+    bool reprints_despite_print_switch = false;
 
     // The wheel.
 

@@ -53,6 +53,8 @@ Item {
                     height: ring.height / 2
                     transformOrigin: Item.Bottom
                     rotation: (index + 0.5) * box.step
+                    // Square and opaque, a line would have the snapshot fade the whole ring by a
+                    // 256th to keep its ground clear; rounded, it leaves the ring as it has been.
                     radius: 1
                     color: Qt.darker(Theme.gold, 1.1)
                 }

@@ -119,6 +119,7 @@ Item {
                     text: modelData
 
                     // Upside down, 6 and 9 would pass for each other: a rounded bar tells them apart.
+                    // Rounded, it gives the snapshot nothing square and opaque to fade the ring for.
                     Rectangle {
                         x: figure.width * 0.2
                         y: figure.baselineOffset + height
