@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <map>
 
 namespace tozaro::bench {
@@ -33,27 +34,31 @@ QString paintDisc(const QTemporaryDir& folder, int diameter) {
     return path;
 }
 
-Timing measureFloor(int diameter) {
+Timing measureFloor(int diameter, QSize window) {
     const QTemporaryDir folder;
-    const QByteArray art = QString("import QtQuick\n"
-                                   "Rectangle { width: %1; height: %2; color: 'black';"
-                                   " Image { x: 12; y: 92; smooth: true; source: '%3' } }")
-                               .arg(Stage::size.width())
-                               .arg(Stage::size.height())
-                               .arg(QUrl::fromLocalFile(paintDisc(folder, diameter)).toString())
-                               .toUtf8();
-    test::StagedArt staged(art.constData(), Stage::size);
+    const double scale = window.width() / static_cast<double>(Stage::size.width());
+    const QString disc = paintDisc(folder, static_cast<int>(std::ceil(diameter * scale)));
+    const QByteArray art =
+        QString("import QtQuick\n"
+                "Rectangle { width: %1; height: %2; color: 'black'\n"
+                "  Image { x: 12; y: 92; width: %3; height: %3; smooth: true; source: '%4' } }")
+            .arg(Stage::size.width())
+            .arg(Stage::size.height())
+            .arg(diameter)
+            .arg(QUrl::fromLocalFile(disc).toString())
+            .toUtf8();
+    test::StagedArt staged(art.constData(), window);
     if (!staged.item)
         throw std::runtime_error("the floor's scene could not be made");
-    QQuickWindow& window = staged.window;
     QQuickItem* picture = staged.item->childItems().at(0);
     QCoreApplication::processEvents();
 
     bool drawn = false;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { drawn = true; });
-    const auto draw = [&window] {
+    QObject::connect(&staged.window, &QQuickWindow::frameSwapped, &staged.window,
+                     [&] { drawn = true; });
+    const auto draw = [&staged] {
         QEvent update(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(&window, &update);
+        QCoreApplication::sendEvent(&staged.window, &update);
     };
     draw();
     std::vector<Timing> timings;
@@ -71,12 +76,13 @@ Timing measureFloor(int diameter) {
 
 } // namespace
 
-Timing floorFrame(int diameter) {
-    static std::map<int, Timing> measured;
-    const auto found = measured.find(diameter);
+Timing floorFrame(int diameter, QSize window) {
+    static std::map<std::pair<int, int>, Timing> measured;
+    const std::pair key(diameter, window.width());
+    const auto found = measured.find(key);
     return found != measured.end()
                ? found->second
-               : measured.emplace(diameter, measureFloor(diameter)).first->second;
+               : measured.emplace(key, measureFloor(diameter, window)).first->second;
 }
 
 } // namespace tozaro::bench

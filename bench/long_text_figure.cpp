@@ -1,5 +1,6 @@
 #include "figure.h"
 #include "figures.h"
+#include "sizes.h"
 
 namespace tozaro::bench {
 namespace {
@@ -8,12 +9,12 @@ using test::Terminal;
 
 /// From a touch that comes with a login refusal of 1 MiB to the end of the frame that answers it.
 /// The touch waits for the refusal to be shown, which is where a long text costs.
-Measurement tapAfterLongRefusal() {
+Measurement tapAfterLongRefusal(QSize window) {
     QByteArray message;
     while (message.size() < (1 << 20))
         message += "Refused ";
     constexpr int runs = 5;
-    Terminal t;
+    Terminal t({.window = window});
     t.server.script("room_login", {.body = R"({"success":false,"message":")" + message + "\"}",
                                    .delay = 10ms,
                                    .times = runs});
@@ -46,7 +47,7 @@ Measurement tapAfterLongRefusal() {
 } // namespace
 
 void addLongTextFigures() {
-    addFigure("tap_after_1mib_refusal", 100, "ms", tapAfterLongRefusal);
+    addAtEachSize("tap_after_1mib_refusal", 100, "ms", tapAfterLongRefusal);
 }
 
 } // namespace tozaro::bench

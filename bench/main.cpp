@@ -1,4 +1,5 @@
-// Measures the terminal's speed and memory, and prints each figure beside the one it should reach.
+// Measures the terminal's speed and memory at the stage's own 1366 x 768 and at 1920 x 1080, and
+// prints each figure beside the one it should reach; those at 1920 x 1080 end in "@1920x1080".
 // Run it on a quiet machine. --benchmark_filter=spin picks figures by name.
 #include "figure.h"
 #include "figures.h"

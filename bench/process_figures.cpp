@@ -1,17 +1,19 @@
 #include "figure.h"
 #include "figures.h"
 #include "program.h"
+#include "sizes.h"
 
 namespace tozaro::bench {
 namespace {
 
 constexpr auto frame_drawn = "Frame rendered";
 
-/// A practice server, and a visitor who takes these steps in a terminal of his own.
+/// A practice server, and a visitor who takes these steps in a terminal of his own on a screen of
+/// `screen`.
 class Visit {
 public:
-    explicit Visit(const QStringList& steps)
-        : visitor_(VISITOR, QStringList{server_.readLine("http").section(' ', -1)} + steps),
+    Visit(QSize screen, const QStringList& steps)
+        : visitor_(VISITOR, QStringList{server_.readLine("http").section(' ', -1)} + steps, screen),
           steps_(steps) {}
 
     /// The figures of the next step of this name.
@@ -22,7 +24,7 @@ public:
     }
 
 private:
-    Program server_{PRACTICE_SERVER, {"--port", "0", "--period", "3600"}};
+    Program server_{PRACTICE_SERVER, {"--port", "0", "--period", "3600"}, Stage::size};
     Program visitor_;
     QStringList steps_;
 };
@@ -35,20 +37,20 @@ QStringList entries(std::size_t from, std::size_t to) {
     return steps;
 }
 
-Timing timeToFirstFrame(const QString& path) {
+Timing timeToFirstFrame(const QString& path, QSize screen) {
     const Stopwatch watch;
-    Program program(path, {}, Program::Output::frame_log);
+    Program program(path, {}, screen, Program::Output::frame_log);
     program.readLine(frame_drawn);
     return {watch.read().passed, program.processorTime()};
 }
 
-Measurement startUp() {
+Measurement startUp(QSize screen) {
     // By turns, so that a busy spell of the machine falls on both.
     std::vector<Timing> ours;
     std::vector<Timing> empties;
     for (int run = 0; run < 21; ++run) {
-        ours.push_back(timeToFirstFrame(TOZARO));
-        empties.push_back(timeToFirstFrame(EMPTY_WINDOW));
+        ours.push_back(timeToFirstFrame(TOZARO, screen));
+        empties.push_back(timeToFirstFrame(EMPTY_WINDOW, screen));
     }
     const Timing our = percentile(ours, 0.5);
     const Timing empty = percentile(empties, 0.5);
@@ -57,28 +59,28 @@ Measurement startUp() {
                               our.passed, empty.passed, our.processor, empty.processor)};
 }
 
-Measurement firstEntry(const test::KnownGame& game) {
-    return inMilliseconds(medianOf(3, [&game] {
-        const std::vector<double> figures = Visit({game.code}).figuresOf(game.code);
+Measurement firstEntry(const test::KnownGame& game, QSize screen) {
+    return inMilliseconds(medianOf(3, [&game, screen] {
+        const std::vector<double> figures = Visit(screen, {game.code}).figuresOf(game.code);
         return Timing{figures.at(0), figures.at(1)};
     }));
 }
 
-Measurement idleFrames() {
-    return {Visit({"idle"}).figuresOf("idle").at(0)};
+Measurement idleFrames(QSize screen) {
+    return {Visit(screen, {"idle"}).figuresOf("idle").at(0)};
 }
 
-Measurement peakMemory() {
-    Program empty_window(EMPTY_WINDOW, {}, Program::Output::frame_log);
+Measurement peakMemory(QSize screen) {
+    Program empty_window(EMPTY_WINDOW, {}, screen, Program::Output::frame_log);
     empty_window.readLine(frame_drawn);
     const double empty = empty_window.peakMemory();
-    Visit visit(entries(0, test::knownGames().size()) << "memory");
+    Visit visit(screen, entries(0, test::knownGames().size()) << "memory");
     const double ours = visit.figuresOf("memory").at(1);
     return {ours / empty, QString::asprintf("%.0f MB against %.0f MB", ours, empty)};
 }
 
-Measurement memoryGrowth() {
-    Visit visit(entries(0, 50) << "memory" << entries(50, 500) << "memory");
+Measurement memoryGrowth(QSize screen) {
+    Visit visit(screen, entries(0, 50) << "memory" << entries(50, 500) << "memory");
     const double early = visit.figuresOf("memory").at(0);
     const double late = visit.figuresOf("memory").at(0);
     return {late - early, QString::asprintf("%.1f MB, then %.1f MB", early, late)};
@@ -87,13 +89,15 @@ Measurement memoryGrowth() {
 } // namespace
 
 void addProcessFigures() {
-    addFigure("start_to_login", 2.5, "times", startUp);
-    addFigure("idle_lobby", 0, "frames", idleFrames);
-    addFigure("peak_memory", 3.5, "times", peakMemory);
-    addFigure("memory_growth", 2, "MB", memoryGrowth);
-    for (const test::KnownGame& game : test::knownGames())
-        addFigure("first_entry/" + game.name, game.first_entry_reach, "ms",
-                  [&game] { return firstEntry(game); });
+    addAtEachSize("start_to_login", 2.5, "times", startUp);
+    addAtEachSize("idle_lobby", 0, "frames", idleFrames);
+    addAtEachSize("peak_memory", 3.5, "times", peakMemory);
+    addAtEachSize("memory_growth", 2, "MB", memoryGrowth);
+    for (const test::KnownGame& game : test::knownGames()) {
+        for (const WindowSize& size : windowSizes())
+            addFigure(size.name("first_entry", game.name), game.*size.first_entry, "ms",
+                      [&game, &size] { return firstEntry(game, size.window); });
+    }
 }
 
 } // namespace tozaro::bench

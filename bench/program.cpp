@@ -12,28 +12,38 @@ constexpr int patience_ms = 60'000;
 class Surroundings {
 public:
     Surroundings() {
-        QFile screens(folder_.filePath("screens.json"));
-        screens.open(QIODevice::WriteOnly);
-        screens.write(R"({"screens": [{"name": "kiosk", "width": 1366, "height": 768,
-                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        variables.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName());
-        variables.insert("QT_FORCE_STDERR_LOGGING", "1");
-        variables.insert("SDL_AUDIODRIVER", "dummy");
-        variables.insert("XDG_CONFIG_HOME", folder_.path());
-        variables.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder_.filePath("no_bus"));
+        variables_.insert("QT_FORCE_STDERR_LOGGING", "1");
+        variables_.insert("SDL_AUDIODRIVER", "dummy");
+        variables_.insert("XDG_CONFIG_HOME", folder_.path());
+        variables_.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + folder_.filePath("no_bus"));
     }
 
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    [[nodiscard]] QProcessEnvironment variables(QSize screen) const {
+        const QString name = QString("screen%1x%2.json").arg(screen.width()).arg(screen.height());
+        QFile screens(folder_.filePath(name));
+        if (!screens.exists()) {
+            screens.open(QIODevice::WriteOnly);
+            screens.write(QString(R"({"screens": [{"name": "kiosk", "width": %1, "height": %2,
+                                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                              .arg(screen.width())
+                              .arg(screen.height())
+                              .toUtf8());
+        }
+        QProcessEnvironment variables = variables_;
+        variables.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName());
+        return variables;
+    }
 
 private:
     QTemporaryDir folder_;
+    QProcessEnvironment variables_ = QProcessEnvironment::systemEnvironment();
 };
 
 } // namespace
 
-Program::Program(const QString& path, const QStringList& arguments, Output output) {
+Program::Program(const QString& path, const QStringList& arguments, QSize screen, Output output) {
     static const Surroundings surroundings;
-    QProcessEnvironment variables = surroundings.variables;
+    QProcessEnvironment variables = surroundings.variables(screen);
     if (output == Output::frame_log) {
         variables.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
         process_.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QProcess>
+#include <QSize>
 
 namespace tozaro::bench {
 
-/// A child process on a 1366 x 768 screen that nobody sees, with no loudspeaker, and kept away
+/// A child process on a screen of `screen` that nobody sees, with no loudspeaker, and kept away
 /// from the user's own stores and keyring. It ends with this object. Failures throw.
 class Program {
 public:
     enum class Output { own, frame_log };
 
-    Program(const QString& path, const QStringList& arguments, Output output = Output::own);
+    Program(const QString& path, const QStringList& arguments, QSize screen,
+            Output output = Output::own);
     ~Program();
 
     /// Waits for the next line that holds `text`.

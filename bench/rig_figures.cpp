@@ -1,6 +1,7 @@
 #include "figure.h"
 #include "figures.h"
 #include "floor.h"
+#include "sizes.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -31,11 +32,11 @@ Timing replyToFrame(Terminal& t, const QString& operation, const Task& ask) {
 }
 
 /// Between two entries the player has been in another game, as he may well have.
-Measurement laterEntry(const KnownGame& game) {
+Measurement laterEntry(const KnownGame& game, QSize window) {
     // The game before it in the table, or the last one before the first.
     const std::vector<KnownGame>& games = test::knownGames();
     const KnownGame& other = &game == &games.front() ? games.back() : *(&game - 1);
-    Terminal t;
+    Terminal t({.window = window});
     const auto visit = [&t](const KnownGame& visited) {
         const Timing timing = replyToFrame(t, "game_start", [&] { t.enter(visited.code); });
         t.tap(visited.close_btn);
@@ -71,6 +72,7 @@ int wheelWidth(Terminal& t, const KnownGame& game) {
 struct SpinFrames {
     std::vector<Timing> frames;
     int wheel_width = 0;
+    QSize window;
 };
 
 /// Whether the win is still on show: its popup, or the coins that a bonus brings. A game may open
@@ -82,8 +84,8 @@ bool winShows(Terminal& t, const KnownGame& game) {
 
 /// Every frame from the start of the wheel until betting is open again and the win, with its
 /// bonus, has been shown.
-SpinFrames playSpin(const KnownGame& game) {
-    Terminal t;
+SpinFrames playSpin(const KnownGame& game, QSize window) {
+    Terminal t({.window = window});
     t.enter(game.code, 20);
     t.server.casino.arrangeNextDraw(game.code, game.winner, 3);
     t.tap(game.spot, 5);
@@ -94,7 +96,7 @@ SpinFrames playSpin(const KnownGame& game) {
     bool drawn = false;
     const QObject listener;
     QObject::connect(&t.window(), &QQuickWindow::frameSwapped, &listener, [&] { drawn = true; });
-    SpinFrames found{.wheel_width = wheelWidth(t, game)};
+    SpinFrames found{.wheel_width = wheelWidth(t, game), .window = window};
     for (int count = 0; count < 60 * frames_per_second && (!isBettingOpen(t) || winShows(t, game));
          ++count) {
         const Stopwatch watch;
@@ -108,21 +110,26 @@ SpinFrames playSpin(const KnownGame& game) {
     return found;
 }
 
-/// Each game's spin is played once, for all the figures drawn from it.
-const SpinFrames& spinOf(const KnownGame& game) {
-    static std::map<QString, SpinFrames> played;
-    if (!played.contains(game.code))
-        played.emplace(game.code, playSpin(game));
-    return played.at(game.code);
+/// Each game's spin is played once at each size, for all the figures drawn from it.
+const SpinFrames& spinOf(const KnownGame& game, QSize window) {
+    static std::map<std::pair<QString, int>, SpinFrames> played;
+    const std::pair key(game.code, window.width());
+    if (!played.contains(key))
+        played.emplace(key, playSpin(game, window));
+    return played.at(key);
+}
+
+Timing floorOf(const SpinFrames& spin) {
+    return floorFrame(spin.wheel_width, spin.window);
 }
 
 /// How many times the floor of its wheel one frame of a spin took.
 double timesTheFloor(const SpinFrames& spin, const Timing& frame) {
-    return frame.passed / floorFrame(spin.wheel_width).passed;
+    return frame.passed / floorOf(spin).passed;
 }
 
 QString describeSpin(const SpinFrames& spin) {
-    const Timing floor = floorFrame(spin.wheel_width);
+    const Timing floor = floorOf(spin);
     const auto ofFloor = [&spin](const Timing& timing) {
         return QString::asprintf("%.1f ms, %.1f times the floor", timing.passed,
                                  timesTheFloor(spin, timing));
@@ -137,23 +144,21 @@ QString describeSpin(const SpinFrames& spin) {
         .arg(floor.processor, 0, 'f', 1);
 }
 
-Measurement spinPercentile(const KnownGame& game) {
-    Measurement found = inMilliseconds(percentile(spinOf(game).frames, 0.99));
-    found.note += "; " + describeSpin(spinOf(game));
+Measurement spinPercentile(const SpinFrames& spin) {
+    Measurement found = inMilliseconds(percentile(spin.frames, 0.99));
+    found.note += "; " + describeSpin(spin);
     return found;
 }
 
-Measurement spinToFloor(const KnownGame& game) {
-    const SpinFrames& spin = spinOf(game);
+Measurement spinToFloor(const SpinFrames& spin) {
     const Timing p99 = percentile(spin.frames, 0.99);
-    const Timing floor = floorFrame(spin.wheel_width);
+    const Timing floor = floorOf(spin);
     return {timesTheFloor(spin, p99),
             QString::asprintf("%.1f ms against %.1f ms; processor %.1f ms against %.1f ms",
                               p99.passed, floor.passed, p99.processor, floor.processor)};
 }
 
-Measurement worstSpinFrame(const KnownGame& game) {
-    const SpinFrames& spin = spinOf(game);
+Measurement worstSpinFrame(const SpinFrames& spin) {
     const Timing worst = percentile(spin.frames, 1);
     Measurement found = inMilliseconds(worst);
     found.note += QString::asprintf(", %.1f times the floor", timesTheFloor(spin, worst));
@@ -181,8 +186,8 @@ void stakeEveryCell(Terminal& t) {
     expectTotal(t, 1110);
 }
 
-Measurement doubleEveryStake() {
-    Terminal t({.casino = {.balance = 1e6}});
+Measurement doubleEveryStake(QSize window) {
+    Terminal t({.casino = {.balance = 1e6}, .window = window});
     stakeEveryCell(t);
     const QPointF button = t.inWindow(t.bounds("triple_double_btn").center());
     constexpr int doublings = 5;
@@ -204,8 +209,8 @@ void expectRows(const Object& view, int rows, int row_height) {
         throw std::runtime_error("the list does not hold the rows that were asked for");
 }
 
-Timing listYesterdaysResults() {
-    Terminal t;
+Timing listYesterdaysResults(QSize window) {
+    Terminal t({.window = window});
     const KnownGame& game = test::knownGames().front();
     t.enter(game.code);
     t.tap(game.prefix + "_info_btn");
@@ -222,8 +227,8 @@ Timing listYesterdaysResults() {
     return timing;
 }
 
-Timing listDetailsOfAFullTicket() {
-    Terminal t;
+Timing listDetailsOfAFullTicket(QSize window) {
+    Terminal t({.window = window});
     stakeEveryCell(t);
     t.tap("triple_buy_btn");
     t.tap("triple_info_btn");
@@ -236,22 +241,37 @@ Timing listDetailsOfAFullTicket() {
 } // namespace
 
 void addRigFigures() {
-    for (const KnownGame& game : test::knownGames())
-        addFigure("later_entry/" + game.name, game.later_entry_reach, "ms",
-                  [&game] { return laterEntry(game); });
-    for (const KnownGame& game : test::knownGames())
-        addFigure("spin_frame_p99/" + game.name, 6, "ms", [&game] { return spinPercentile(game); });
-    for (const KnownGame& game : test::knownGames())
-        addFigure("spin_p99_to_floor/" + game.name, 3, "times",
-                  [&game] { return spinToFloor(game); });
-    for (const KnownGame& game : test::knownGames())
-        addFigure("spin_frame_worst/" + game.name, 16, "ms",
-                  [&game] { return worstSpinFrame(game); });
-    addFigure("double_1110_stakes", 12, "ms", doubleEveryStake);
-    addFigure("list_1440_results", 50, "ms",
-              [] { return inMilliseconds(medianOf(3, listYesterdaysResults)); });
-    addFigure("list_1110_details", 50, "ms",
-              [] { return inMilliseconds(medianOf(3, listDetailsOfAFullTicket)); });
+    const std::vector<WindowSize>& sizes = windowSizes();
+    const auto eachGame = [&sizes](const QString& figure, const auto& add) {
+        for (const KnownGame& game : test::knownGames()) {
+            for (const WindowSize& size : sizes)
+                add(size.name(figure, game.name), game, size);
+        }
+    };
+    const auto spinFigure = [&eachGame](const QString& figure, const QString& unit,
+                                        double WindowSize::*reach,
+                                        Measurement (*measure)(const SpinFrames&)) {
+        eachGame(figure, [=](const QString& name, const KnownGame& game, const WindowSize& size) {
+            addFigure(name, size.*reach, unit,
+                      [&game, &size, measure] { return measure(spinOf(game, size.window)); });
+        });
+    };
+    eachGame("later_entry", [](const QString& name, const KnownGame& game, const WindowSize& size) {
+        addFigure(name, size.laterEntry(game), "ms",
+                  [&game, &size] { return laterEntry(game, size.window); });
+    });
+    spinFigure("spin_frame_p99", "ms", &WindowSize::spin_frame_p99, spinPercentile);
+    spinFigure("spin_p99_to_floor", "times", &WindowSize::spin_p99_to_floor, spinToFloor);
+    spinFigure("spin_frame_worst", "ms", &WindowSize::spin_frame_worst, worstSpinFrame);
+    for (const WindowSize& size : sizes)
+        addFigure(size.name("double_1110_stakes"), size.double_1110_stakes, "ms",
+                  [&size] { return doubleEveryStake(size.window); });
+    addAtEachSize("list_1440_results", 50, "ms", [](QSize window) {
+        return inMilliseconds(medianOf(3, [window] { return listYesterdaysResults(window); }));
+    });
+    addAtEachSize("list_1110_details", 50, "ms", [](QSize window) {
+        return inMilliseconds(medianOf(3, [window] { return listDetailsOfAFullTicket(window); }));
+    });
 }
 
 } // namespace tozaro::bench

@@ -185,9 +185,10 @@ struct KnownGame {
     // What the benchmark asks of it.
 
     /// Milliseconds from the game's start reply to its first frame, at the first entry of a run
-    /// and at a later one.
+    /// and at a later one; the first at 1920 x 1080 too.
     double first_entry_reach = 80;
     double later_entry_reach = 50;
+    double first_entry_reach_1920 = 150;
     /// The picture of the wheel, whose width the spin's floor turns, where no ring of the wheel
     /// tells its `diameter`.
     QString wheel_picture = "";

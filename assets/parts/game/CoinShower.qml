@@ -18,11 +18,6 @@ Clip {
     frames: 120
     stops: [1]
 
-    RepaintArea {
-        anchors.fill: parent
-        visible: shower.frame > 1
-        frame: shower.frame
-    }
     // The coins are made with the shower and stay hidden until it plays: made in the win's first
     // frames, which are already the dearest of the spin, they would cost about 10M instructions more.
     Repeater {
