@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QQmlFile>
 #include <QSvgRenderer>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <mutex>
@@ -73,6 +72,8 @@ PictureCache::PictureCache() : courier_(std::make_shared<Courier>(*this)) {}
 
 PictureCache::~PictureCache() {
     courier_->forget();
+    // Those being painted are waited for.
+    painters_.clear();
 }
 
 std::shared_ptr<Raster> PictureCache::find(const QString& source, QSize size, Need need) {
@@ -82,8 +83,7 @@ std::shared_ptr<Raster> PictureCache::find(const QString& source, QSize size, Ne
         return entry.raster;
 
     auto raster = entry.raster = std::make_shared<Raster>(source, size);
-    // On any other pool, QPainter would hand each few lines of a gradient over to this one.
-    QThreadPool::globalInstance()->start(
+    painters_.start(
         [wanted = std::weak_ptr(raster), courier = courier_] {
             if (const auto alive = wanted.lock())
                 courier->paint(*alive);

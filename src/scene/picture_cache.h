@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QThreadPool>
 
 #include <atomic>
 #include <chrono>
@@ -92,6 +93,9 @@ private:
     std::chrono::milliseconds longest_wait_ = usual_wait;
     Raster::Deadline frame_deadline_;
     std::shared_ptr<Courier> courier_;
+    /// Of its own: a frame that draws the stage stretched hands lines to Qt's shared threads, and
+    /// waits for them.
+    QThreadPool painters_;
 };
 
 } // namespace tozaro

@@ -7,6 +7,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 #include <condition_variable>
 
@@ -26,7 +27,7 @@ QList<Picture*> picturesOf(const QQuickItem& item, const QString& art) {
 }
 
 /// Holds back the painting of the pictures whose source names `art` until it is let go, or for
-/// ten seconds at most, so that a terminal that waits for them fails instead of hanging.
+/// ten seconds in all at most, so that a terminal that waits for them fails instead of hanging.
 class SlowArt {
 public:
     SlowArt(PictureCache& cache, const QString& art) : cache_(cache) {
@@ -36,7 +37,7 @@ public:
             std::unique_lock lock(state->mutex);
             state->begun = true;
             state->changed.notify_all();
-            state->changed.wait_for(lock, 10s, [&] { return state->open; });
+            state->changed.wait_until(lock, state->until, [&] { return state->open; });
             state->passed = true;
         });
     }
@@ -68,25 +69,32 @@ private:
         bool begun = false;
         bool open = false;
         bool passed = false;
+        std::chrono::steady_clock::time_point until = std::chrono::steady_clock::now() + 10s;
     };
 
     PictureCache& cache_;
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-TEST(Pictures, ARequestGoesOutWhileAPictureOnTheScreenIsStillBeingPainted) {
-    Terminal t;
+/// Logs in to the lobby, whose pictures whose source names `art` are still being painted.
+std::unique_ptr<SlowArt> enterLobbyWithSlowArt(Terminal& t, const QString& art) {
     t.start();
     PictureCache& pictures = t.root().stage.display().pictures;
     pictures.setLongestWait(PictureCache::usual_wait);
-    SlowArt slow(pictures, "lobby/tab_");
+    auto slow = std::make_unique<SlowArt>(pictures, art);
     t.logIn();
     t.waitFor([&] { return t.screen() == lobby_screen; });
-    ASSERT_TRUE(slow.begun());
+    EXPECT_TRUE(slow->begun());
+    return slow;
+}
+
+TEST(Pictures, ARequestGoesOutWhileAPictureOnTheScreenIsStillBeingPainted) {
+    Terminal t;
+    const auto slow = enterLobbyWithSlowArt(t, "lobby/tab_");
     std::optional<bool> painted_when_sent;
     t.server.otherwise = [&](const Sent& /*sent*/) {
         if (!painted_when_sent)
-            painted_when_sent = slow.passed();
+            painted_when_sent = slow->passed();
         return Script();
     };
 
@@ -102,6 +110,21 @@ TEST(Pictures, ARequestGoesOutWhileAPictureOnTheScreenIsStillBeingPainted) {
     t.tap(game->lobby_button);
     EXPECT_EQ(painted_when_sent, false) << "the request waited for the picture";
     EXPECT_EQ(t.screen(), game->screen);
+}
+
+// Drawing a stretched stage, Qt hands the lines of an image or a gradient to its shared threads
+// and waits for them; pictures being painted must not hold those threads, even on a processor
+// with no more of them than there are pictures to paint.
+TEST(Pictures, AStretchedFrameIsDrawnWhileEveryPictureIsStillBeingPainted) {
+    QThreadPool& shared = *QThreadPool::globalInstance();
+    const int threads = shared.maxThreadCount();
+    const auto restore = qScopeGuard([&] { shared.setMaxThreadCount(threads); });
+    shared.setMaxThreadCount(1);
+    Terminal t{{.window = {1920, 1080}}};
+    const auto slow = enterLobbyWithSlowArt(t, "");
+
+    t.draw();
+    EXPECT_FALSE(slow->passed()) << "the frame waited for the pictures";
 }
 
 // Run at a device pixel ratio of 1 and, with QT_SCALE_FACTOR=2, of 2.
